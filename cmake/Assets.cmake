@@ -1,0 +1,28 @@
+# Mirrors assets/ into the build and rasterises art/**/*.svg into Sprites/ at reference size.
+# Each PNG depends on its own SVG, so only changed pictures are redrawn.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(BUILD_ASSETS ${CMAKE_BINARY_DIR}/assets)
+
+file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/assets/*)
+set(ASSET_OUTPUTS)
+foreach(f ${ASSET_FILES})
+  set(out ${BUILD_ASSETS}/${f})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/${f} ${out}
+    DEPENDS ${CMAKE_SOURCE_DIR}/assets/${f} VERBATIM)
+  list(APPEND ASSET_OUTPUTS ${out})
+endforeach()
+
+file(GLOB_RECURSE SVG_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/art ${CMAKE_SOURCE_DIR}/art/*.svg)
+foreach(f ${SVG_FILES})
+  string(REGEX REPLACE "\\.svg$" ".png" png ${f})
+  set(out ${BUILD_ASSETS}/Sprites/${png})
+  get_filename_component(dir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${RSVG_CONVERT} --format=png --output=${out} ${CMAKE_SOURCE_DIR}/art/${f}
+    DEPENDS ${CMAKE_SOURCE_DIR}/art/${f} VERBATIM)
+  list(APPEND ASSET_OUTPUTS ${out})
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${ASSET_OUTPUTS})

@@ -1,0 +1,65 @@
+#pragma once
+// An RGBA8 picture with its pixels on the CPU side (while kept) and an opaque handle to the
+// renderer's copy. Pixel (0, 0) is the bottom-left corner; y grows upwards.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace tr {
+
+class Texture {
+public:
+    Texture(int width, int height);
+    Texture(int width, int height, std::vector<Rgba8> topDownPixels);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+    /// True while the CPU copy of the pixels exists.
+    bool HasPixels() const { return !m_pixels.empty(); }
+    /// Pixel at (x, y), y up; transparent black outside the texture or without pixels.
+    Rgba8 GetPixel(int x, int y) const;
+    /// Writes one pixel (y up); ignored outside the texture. Marks that pixel for upload.
+    void SetPixel(int x, int y, Rgba8 c);
+    /// Rows from the top row down, as the renderer uploads them.
+    const std::vector<Rgba8>& TopDownPixels() const { return m_pixels; }
+    std::vector<Rgba8>& MutableTopDownPixels() { MarkAllDirty(); return m_pixels; }
+    /// Drops the CPU copy (after upload) to save memory; ReadPixels on the asset store brings it back.
+    void ReleasePixels();
+    void RestorePixels(std::vector<Rgba8> topDownPixels);
+
+    /// Region (x, y, w, h in top-down rows) changed since the renderer last uploaded; empty when clean.
+    struct DirtyRegion {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open, top-down rows
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    const DirtyRegion& Dirty() const { return m_dirty; }
+    void MarkAllDirty() { m_dirty = {0, 0, m_width, m_height}; }
+    void ClearDirty() { m_dirty = {}; }
+    /// Counts uploads the renderer made (benchmarks and tests read it).
+    int uploads = 0;
+    long uploadedPixels = 0;
+
+    /// Renderer-owned data (e.g. the GPU texture); released with the texture.
+    std::shared_ptr<void> backend;
+    /// Keep the CPU copy after upload (pictures that are read or written at run time).
+    bool keepPixels = false;
+
+private:
+    int m_width, m_height;
+    std::vector<Rgba8> m_pixels;
+    DirtyRegion m_dirty;
+};
+
+/// A picture as the scene uses it: a texture, its asset path and pixel size.
+struct Sprite {
+    std::string path;
+    std::shared_ptr<Texture> texture;
+    int Width() const { return texture ? texture->Width() : 0; }
+    int Height() const { return texture ? texture->Height() : 0; }
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace tr

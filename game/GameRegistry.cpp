@@ -1,0 +1,1 @@
+// Game classes become known to the prefab reader here.

@@ -1,0 +1,81 @@
+#pragma once
+// The services the engine asks of the machine. Backends: platform/sdl (window or headless) and
+// platform/null (tests). No SDL type appears here.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace tr {
+
+class DrawList;
+class Texture;
+
+/// The primary pointer (first touch or left mouse button) as sampled once per frame.
+struct PointerSample {
+    bool down = false;
+    Vec2 position;  // screen pixels, origin bottom-left, y up
+};
+
+/// What the platform's event queue said since the previous frame.
+struct InputFrame {
+    PointerSample pointer;
+    bool quit = false;  // window closed
+    int backPresses = 0;  // Escape key or a phone's back button
+};
+
+class IVideo {
+public:
+    virtual ~IVideo() = default;
+    /// Size of the drawable area in pixels.
+    virtual Vec2 ScreenSize() const = 0;
+    /// Draws the canvas (referenceSize units, origin at its centre) letterboxed into the screen.
+    virtual void Render(const DrawList& list, Vec2 referenceSize) = 0;
+    /// Writes what the last Render drew as a PNG; false with a log line on failure.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+class IInput {
+public:
+    virtual ~IInput() = default;
+    /// Drains the platform's events into the frame's input.
+    virtual void Poll(InputFrame& frame) = 0;
+};
+
+class ISystem {
+public:
+    virtual ~ISystem() = default;
+    /// Opens the address in the system browser; false when it could not.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    /// The device language as a lower-case code with optional region or script ("en", "zh-hant", "pt-br").
+    virtual std::string SystemLanguage() = 0;
+    /// The per-user folder for settings and logs (created if missing), ending without a slash.
+    virtual std::string DataFolder() = 0;
+    /// Monotonic seconds since some fixed point.
+    virtual double Seconds() = 0;
+};
+
+/// Decoded 8-bit RGBA picture, rows from the top down.
+struct DecodedImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+class IImageCodec {
+public:
+    virtual ~IImageCodec() = default;
+    /// Decodes a PNG file; false (and nothing logged) when the file is missing or not a PNG.
+    virtual bool LoadPng(const std::string& file, DecodedImage& out, std::string& error) = 0;
+    virtual bool SavePng(const std::string& file, const DecodedImage& image) = 0;
+};
+
+/// The services one run uses; any pointer may be null where a mode does without it.
+struct Platform {
+    IVideo* video = nullptr;
+    IInput* input = nullptr;
+    ISystem* system = nullptr;
+    IImageCodec* images = nullptr;
+};
+
+}  // namespace tr

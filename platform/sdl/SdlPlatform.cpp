@@ -1,0 +1,1 @@
+// SDL backend (filled in by the platform work).

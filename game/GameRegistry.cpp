@@ -1,1 +1,11 @@
-// Game classes become known to the prefab reader here.
+#include "game/GameRegistry.h"
+
+#include "engine/assets/ClassRegistry.h"
+
+namespace game {
+
+void RegisterGameClasses(tr::ClassRegistry& /*registry*/) {
+    // The game's windows, framework pieces and levels are declared here as they are built.
+}
+
+}  // namespace game

@@ -12,6 +12,18 @@ class SceneObject;
 class RectTransform {
 public:
     explicit RectTransform(SceneObject& owner) : m_owner(&owner) {}
+    RectTransform(const RectTransform&) = delete;
+    /// Copies the layout values; the owner stays.
+    RectTransform& operator=(const RectTransform& o) {
+        anchorMin = o.anchorMin;
+        anchorMax = o.anchorMax;
+        pivot = o.pivot;
+        anchoredPosition = o.anchoredPosition;
+        sizeDelta = o.sizeDelta;
+        rotation = o.rotation;
+        scale = o.scale;
+        return *this;
+    }
 
     // Stored layout values (what a prefab writes).
     Vec2 anchorMin{0.5f, 0.5f};

@@ -45,14 +45,15 @@ void SceneObject::UpdateComponentsLive() {
                 c->OnCreate();
             }
             if (!c->m_live) continue;  // OnCreate disabled it again
-            c->OnEnable();
-            if (c->m_live && !c->m_started && !c->m_startQueued) {
+            // Queued before OnEnable so that starts run in the order components became live.
+            if (!c->m_started && !c->m_startQueued) {
                 if (!scene) scene = GetScene();
                 if (scene) {
                     c->m_startQueued = true;
                     scene->QueueStart(c);
                 }
             }
+            c->OnEnable();
         } else if (!should && c->m_live) {
             c->m_live = false;
             c->OnDisable();

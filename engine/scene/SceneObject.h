@@ -11,6 +11,8 @@
 
 namespace tr {
 
+struct PrefabSource;
+
 class SceneObject : public Object {
 public:
     explicit SceneObject(std::string name = "Object");
@@ -82,6 +84,9 @@ public:
             if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
+    /// The prefab data this object was built from, when it was built from one.
+    std::shared_ptr<const PrefabSource> prefabSource;
+
     std::size_t ComponentCount() const { return m_components.size(); }
     Component* ComponentAt(std::size_t i) const { return i < m_components.size() ? m_components[i].get() : nullptr; }
 

@@ -1,1 +1,36 @@
-// SDL backend (filled in by the platform work).
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlVideo.h"
+
+namespace tr {
+
+SdlPlatform::SdlPlatform(const SdlOptions& options) {
+    // Headless runs need no display: the dummy driver wins over whatever the environment names.
+    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    m_sdlStarted = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!m_sdlStarted) Log::Error(std::string("SDL start: ") + SDL_GetError());
+
+    m_video = std::make_unique<SdlVideo>(options);
+    m_input = std::make_unique<SdlInput>(*m_video);
+    m_system = std::make_unique<SdlSystem>(options.headless);
+    m_images = std::make_unique<SdlImageCodec>();
+    m_ok = m_sdlStarted && m_video->Ok();
+}
+
+SdlPlatform::~SdlPlatform() {
+    m_images.reset();
+    m_system.reset();
+    m_input.reset();
+    m_video.reset();
+    if (m_sdlStarted) SDL_Quit();
+}
+
+Platform SdlPlatform::Services() { return {m_video.get(), m_input.get(), m_system.get(), m_images.get()}; }
+
+}  // namespace tr

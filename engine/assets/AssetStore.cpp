@@ -1,0 +1,204 @@
+#include "engine/assets/AssetStore.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace tr {
+
+std::pair<int, int> LineColumnAt(std::string_view text, std::size_t offset) {
+    int line = 1, col = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return {line, col};
+}
+
+namespace {
+
+bool ReadFile(const std::string& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+// An asset path is relative, uses '/', and has no empty, "." or ".." parts.
+bool IsCleanAssetPath(std::string_view p) {
+    if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos || p.find('\0') != std::string_view::npos ||
+        p.find(':') != std::string_view::npos)
+        return false;
+    while (!p.empty()) {
+        std::size_t slash = p.find('/');
+        std::string_view part = p.substr(0, slash);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        p = p.substr(slash + 1);
+        if (p.empty()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+AssetStore::AssetStore(std::string rootFolder, IImageCodec* images) : m_root(std::move(rootFolder)), m_images(images) {
+    while (m_root.size() > 1 && m_root.back() == '/') m_root.pop_back();
+}
+
+void AssetStore::Fail(std::string_view message) const {
+    if (!m_quiet) Log::Error(message);
+}
+
+std::optional<std::string> AssetStore::FileFor(std::string_view assetPath, std::string_view extension) const {
+    if (!IsCleanAssetPath(assetPath)) {
+        Log::Error("asset path leaves the asset root or is malformed: '" + std::string(assetPath) + "'");
+        return std::nullopt;
+    }
+    std::string file = m_root + "/" + std::string(assetPath) + std::string(extension);
+    // A symbolic link inside the root must not lead outside it either.
+    std::error_code ec;
+    fs::path canonicalRoot = fs::weakly_canonical(m_root, ec);
+    fs::path canonicalFile = fs::weakly_canonical(file, ec);
+    auto rootStr = canonicalRoot.native(), fileStr = canonicalFile.native();
+    if (!ec && (fileStr.size() <= rootStr.size() || fileStr.compare(0, rootStr.size(), rootStr) != 0 ||
+                fileStr[rootStr.size()] != '/')) {
+        Log::Error("asset path leaves the asset root: '" + std::string(assetPath) + "'");
+        return std::nullopt;
+    }
+    return file;
+}
+
+bool AssetStore::Exists(std::string_view assetPath, std::string_view extension) const {
+    if (!IsCleanAssetPath(assetPath)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(m_root + "/" + std::string(assetPath) + std::string(extension), ec);
+}
+
+PrefabPtr AssetStore::LoadPrefab(std::string_view assetPath) {
+    if (auto it = m_prefabs.find(assetPath); it != m_prefabs.end()) return it->second;
+    auto file = FileFor(assetPath, ".json");
+    if (!file) return nullptr;
+    std::string text;
+    if (!ReadFile(*file, text)) {
+        Fail("prefab not found: '" + std::string(assetPath) + "'");
+        return nullptr;
+    }
+    auto prefab = std::make_shared<Prefab>();
+    prefab->path = std::string(assetPath);
+    try {
+        prefab->root = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const nlohmann::json::parse_error& e) {
+        auto [line, col] = LineColumnAt(text, e.byte > 0 ? e.byte - 1 : 0);
+        Log::Error(std::string(assetPath) + ".json:" + std::to_string(line) + ":" + std::to_string(col) +
+                   ": malformed JSON: " + e.what());
+        return nullptr;
+    }
+    m_prefabs.emplace(std::string(assetPath), prefab);
+    return prefab;
+}
+
+bool AssetStore::Decode(const std::string& file, std::string_view assetPath, DecodedImage& out) {
+    if (!m_images) {
+        Fail("no image decoder to load sprite '" + std::string(assetPath) + "'");
+        return false;
+    }
+    std::string error;
+    if (!m_images->LoadPng(file, out, error)) {
+        std::error_code ec;
+        if (fs::exists(file, ec))
+            Log::Error("sprite '" + std::string(assetPath) + "' could not be decoded: " + error);
+        else
+            Fail("sprite not found: '" + std::string(assetPath) + "'");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+std::vector<Rgba8> ToPixels(const DecodedImage& img) {
+    std::vector<Rgba8> px(static_cast<std::size_t>(img.width) * img.height);
+    std::copy_n(img.rgba.data(), std::min(img.rgba.size(), px.size() * 4), reinterpret_cast<std::uint8_t*>(px.data()));
+    return px;
+}
+}  // namespace
+
+SpritePtr AssetStore::LoadSprite(std::string_view assetPath) {
+    if (auto it = m_sprites.find(assetPath); it != m_sprites.end())
+        if (auto s = it->second.lock()) return s;
+    auto file = FileFor(assetPath, ".png");
+    if (!file) return nullptr;
+    DecodedImage img;
+    if (!Decode(*file, assetPath, img)) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = std::string(assetPath);
+    sprite->texture = std::make_shared<Texture>(img.width, img.height, ToPixels(img));
+    m_sprites[std::string(assetPath)] = sprite;
+    return sprite;
+}
+
+bool AssetStore::EnsurePixels(const Sprite& sprite) {
+    if (!sprite.texture) return false;
+    if (sprite.texture->HasPixels()) return true;
+    auto file = FileFor(sprite.path, ".png");
+    DecodedImage img;
+    if (!file || !Decode(*file, sprite.path, img)) return false;
+    sprite.texture->RestorePixels(ToPixels(img));
+    return sprite.texture->HasPixels();
+}
+
+std::optional<std::string> AssetStore::LoadText(std::string_view assetPath) {
+    for (const char* ext : {".json", ".txt"}) {
+        if (!Exists(assetPath, ext)) continue;
+        auto file = FileFor(assetPath, ext);
+        std::string text;
+        if (file && ReadFile(*file, text)) return text;
+    }
+    if (IsCleanAssetPath(assetPath))
+        Fail("text asset not found: '" + std::string(assetPath) + "'");
+    else
+        FileFor(assetPath, "");  // logs the refusal
+    return std::nullopt;
+}
+
+std::vector<std::string> AssetStore::ListFolder(std::string_view folder, const std::vector<std::string>& extensions) const {
+    std::vector<std::string> out;
+    std::string f(folder);
+    while (!f.empty() && f.back() == '/') f.pop_back();
+    if (!f.empty() && !FileFor(f, "")) return out;
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(m_root + "/" + f, ec)) {
+        if (!entry.is_regular_file()) continue;
+        std::string ext = entry.path().extension().string();
+        if (!extensions.empty() && std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+        std::string stem = entry.path().stem().string();
+        out.push_back(f.empty() ? stem : f + "/" + stem);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> AssetStore::ListTree(std::string_view folder, std::string_view extension) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    fs::path base = fs::path(m_root) / std::string(folder);
+    for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != extension) continue;
+        out.push_back(fs::relative(it->path(), m_root, ec).generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace tr

@@ -1,0 +1,70 @@
+#pragma once
+// Serves assets by path relative to one root folder, without extension ("Prefabs/Windows/Window_Bag",
+// "Sprites/Level01/door_closed"). A missing asset or a path that leaves the root writes one error
+// line and returns nothing.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Texture.h"
+#include "platform/Platform.h"
+
+namespace tr {
+
+
+/// A parsed prefab document and the asset path it came from.
+struct Prefab {
+    std::string path;
+    nlohmann::json root;
+};
+using PrefabPtr = std::shared_ptr<const Prefab>;
+
+class AssetStore {
+public:
+    AssetStore(std::string rootFolder, IImageCodec* images);
+
+    const std::string& RootFolder() const { return m_root; }
+
+    /// The file behind an asset path with the given extension (".json"), or nothing (logged) when
+    /// the path is malformed or leaves the root. Does not check that the file exists.
+    std::optional<std::string> FileFor(std::string_view assetPath, std::string_view extension) const;
+    bool Exists(std::string_view assetPath, std::string_view extension) const;
+
+    /// A prefab (".json", comments allowed); malformed JSON is logged with its line and column.
+    PrefabPtr LoadPrefab(std::string_view assetPath);
+    /// A PNG sprite with its pixel size; shared while anyone holds it.
+    SpritePtr LoadSprite(std::string_view assetPath);
+    /// A text asset (".json" or ".txt").
+    std::optional<std::string> LoadText(std::string_view assetPath);
+    /// Asset paths (without extension) of the files directly in a folder, sorted by name;
+    /// only files with one of the extensions when any are given.
+    std::vector<std::string> ListFolder(std::string_view folder, const std::vector<std::string>& extensions = {}) const;
+    /// Every asset path below a folder, recursively, sorted, with its extension kept.
+    std::vector<std::string> ListTree(std::string_view folder, std::string_view extension) const;
+
+    /// Brings back the CPU pixels of a sprite's texture that were dropped after upload.
+    bool EnsurePixels(const Sprite& sprite);
+
+    /// When false, a missing asset is not logged (the asset checker reports it itself).
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
+
+private:
+    bool Decode(const std::string& file, std::string_view assetPath, DecodedImage& out);
+    void Fail(std::string_view message) const;
+
+    std::string m_root;
+    IImageCodec* m_images;
+    bool m_quiet = false;
+    std::map<std::string, std::weak_ptr<const Sprite>, std::less<>> m_sprites;
+    std::map<std::string, PrefabPtr, std::less<>> m_prefabs;
+};
+
+/// Line and column (1-based) of a byte offset in a text.
+std::pair<int, int> LineColumnAt(std::string_view text, std::size_t offset);
+
+}  // namespace tr

@@ -1,0 +1,245 @@
+#include "engine/assets/PrefabReader.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace tr {
+namespace {
+
+constexpr int kMaxNesting = 16;
+
+// Builds share one list of sources so the instance root can be filled in once it exists.
+struct BuildState {
+    std::vector<std::shared_ptr<PrefabSource>> sources;
+};
+thread_local BuildState* t_build = nullptr;
+
+void ReadVec(const Json& j, Vec2& out, LoadContext& ctx, const char* key) {
+    FieldScope scope(ctx, key);
+    ReadValue(j, out, ctx);
+}
+
+// Child indices from `ancestor` down to `o`.
+std::vector<std::size_t> IndexPath(SceneObject& ancestor, SceneObject& o) {
+    std::vector<std::size_t> path;
+    for (SceneObject* at = &o; at != &ancestor && at->Parent(); at = at->Parent())
+        path.insert(path.begin(), static_cast<std::size_t>(at->SiblingIndex()));
+    return path;
+}
+
+}  // namespace
+
+void PrefabReader::ReadLayout(const Json& layout, SceneObject& obj, LoadContext& ctx) {
+    if (!layout.is_object()) {
+        ctx.Error("'layout' must be an object");
+        return;
+    }
+    RectTransform& r = obj.Layout();
+    for (auto& [key, value] : layout.items()) {
+        if (key == "anchor") {
+            ReadVec(value, r.anchorMin, ctx, "layout.anchor");
+            r.anchorMax = r.anchorMin;
+        } else if (key == "anchorMin") {
+            ReadVec(value, r.anchorMin, ctx, "layout.anchorMin");
+        } else if (key == "anchorMax") {
+            ReadVec(value, r.anchorMax, ctx, "layout.anchorMax");
+        } else if (key == "pivot") {
+            ReadVec(value, r.pivot, ctx, "layout.pivot");
+        } else if (key == "position") {
+            ReadVec(value, r.anchoredPosition, ctx, "layout.position");
+        } else if (key == "size") {
+            ReadVec(value, r.sizeDelta, ctx, "layout.size");
+        } else if (key == "scale") {
+            if (value.is_number()) {
+                r.scale = {value.get<float>(), value.get<float>()};
+            } else {
+                ReadVec(value, r.scale, ctx, "layout.scale");
+            }
+        } else if (key == "rotation") {
+            FieldScope scope(ctx, "layout.rotation");
+            ReadValue(value, r.rotation, ctx);
+        } else if (key == "stretch") {
+            // Shorthand for a rectangle that fills its parent (size then adds to the parent's).
+            bool on = false;
+            FieldScope scope(ctx, "layout.stretch");
+            ReadValue(value, on, ctx);
+            if (on) {
+                r.anchorMin = {0, 0};
+                r.anchorMax = {1, 1};
+                r.sizeDelta = {0, 0};
+            }
+        } else {
+            FieldScope scope(ctx, "layout." + key);
+            ctx.Error("unknown layout key");
+        }
+    }
+}
+
+void PrefabReader::ReadComponent(const Json& node, SceneObject& obj, LoadContext& ctx) {
+    if (!node.is_object() || !node.contains("type") || !node["type"].is_string()) {
+        ctx.componentType.clear();
+        ctx.Error("a component is an object with a \"type\"");
+        return;
+    }
+    std::string type = node["type"].get<std::string>();
+    ctx.componentType = type;
+    const ClassInfo* cls = m_registry.FindClass(std::string_view(type));
+    if (!cls) return ctx.Error("unknown component type");
+    if (!cls->create) return ctx.Error("component type is abstract and cannot be placed");
+    std::unique_ptr<Component> component = cls->create();
+    for (auto& [key, value] : node.items()) {
+        if (key == "type") continue;
+        if (key == "enabled") {
+            bool enabled = true;
+            FieldScope scope(ctx, key);
+            ReadValue(value, enabled, ctx);
+            component->SetEnabled(enabled);
+            continue;
+        }
+        FieldScope scope(ctx, key);
+        const FieldInfo* field = m_registry.FindField(*cls, key);
+        if (!field) {
+            ctx.Error("unknown field of " + type);
+            continue;
+        }
+        field->read(component.get(), value, ctx);
+    }
+    obj.AddComponent(std::move(component));
+    ctx.componentType.clear();
+}
+
+std::unique_ptr<SceneObject> PrefabReader::BuildObject(const Json& node, const PrefabPtr& prefab, LoadContext& ctx,
+                                                       int depth) {
+    if (!node.is_object()) {
+        ctx.Error("an object must be a JSON object");
+        return nullptr;
+    }
+    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "Object";
+    std::string parentPath = ctx.objectPath;
+    ctx.objectPath = ctx.objectPath.empty() && depth == 0 ? "" : (parentPath.empty() ? name : parentPath + "/" + name);
+
+    std::unique_ptr<SceneObject> obj;
+    if (node.contains("prefab")) {
+        // An instance of another prefab, with its own reference root.
+        if (!node["prefab"].is_string()) {
+            ctx.Error("'prefab' must be an asset path");
+        } else if (depth >= kMaxNesting) {
+            ctx.Error("prefabs nest deeper than " + std::to_string(kMaxNesting) + " levels (a prefab includes itself?)");
+        } else if (PrefabPtr inner = m_assets.LoadPrefab(node["prefab"].get<std::string>())) {
+            LoadContext innerCtx(m_registry, m_assets, inner->path);
+            obj = BuildObject(inner->root, inner, innerCtx, depth + 1);
+            if (obj) {
+                innerCtx.root = obj.get();
+                innerCtx.RunFixups();
+            }
+            for (auto& f : innerCtx.Faults()) ctx.AddFault(f);
+        } else {
+            ctx.Error("prefab '" + node["prefab"].get<std::string>() + "' could not be loaded");
+        }
+        if (!obj) obj = std::make_unique<SceneObject>(name);
+        for (auto& [key, value] : node.items()) {
+            if (key == "prefab") continue;
+            if (key == "name") obj->SetName(name);
+            else if (key == "active") { bool a = true; FieldScope s(ctx, key); ReadValue(value, a, ctx); obj->SetActive(a); }
+            else if (key == "layout") ReadLayout(value, *obj, ctx);
+            else { FieldScope s(ctx, key); ctx.Error("an instance may only override name, active and layout"); }
+        }
+        ctx.objectPath = parentPath;
+        return obj;
+    }
+
+    obj = std::make_unique<SceneObject>(name);
+    auto source = std::make_shared<PrefabSource>();
+    source->prefab = prefab;
+    source->node = &node;
+    obj->prefabSource = source;
+    if (t_build) t_build->sources.push_back(source);
+
+    for (auto& [key, value] : node.items()) {
+        if (key == "name") continue;
+        if (key == "active") {
+            bool active = true;
+            FieldScope scope(ctx, key);
+            ReadValue(value, active, ctx);
+            obj->SetActive(active);
+        } else if (key == "layout") {
+            ReadLayout(value, *obj, ctx);
+        } else if (key == "components") {
+            if (!value.is_array()) {
+                ctx.Error("'components' must be an array");
+                continue;
+            }
+            for (auto& c : value) ReadComponent(c, *obj, ctx);
+        } else if (key == "children") {
+            if (!value.is_array()) {
+                ctx.Error("'children' must be an array");
+                continue;
+            }
+            for (auto& c : value)
+                if (auto child = BuildObject(c, prefab, ctx, depth)) obj->AddChild(std::move(child));
+        } else if (key != "comment") {
+            FieldScope scope(ctx, key);
+            ctx.Error("unknown key of an object");
+        }
+    }
+    ctx.objectPath = parentPath;
+    return obj;
+}
+
+std::unique_ptr<SceneObject> PrefabReader::Build(const PrefabPtr& prefab, std::vector<std::string>* faults) {
+    if (!prefab) return nullptr;
+    BuildState state;
+    BuildState* outer = t_build;
+    t_build = &state;
+    LoadContext ctx(m_registry, m_assets, prefab->path + ".json");
+    std::unique_ptr<SceneObject> root = BuildObject(prefab->root, prefab, ctx, 0);
+    t_build = outer;
+    if (!root) return nullptr;
+    ctx.root = root.get();
+    ctx.RunFixups();
+    for (auto& s : state.sources) s->instanceRoot = root.get();
+    if (faults) faults->insert(faults->end(), ctx.Faults().begin(), ctx.Faults().end());
+    return root;
+}
+
+SceneObject* PrefabReader::Instantiate(std::string_view assetPath, SceneObject& parent) {
+    return Instantiate(m_assets.LoadPrefab(assetPath), parent);
+}
+
+SceneObject* PrefabReader::Instantiate(const PrefabPtr& prefab, SceneObject& parent) {
+    std::unique_ptr<SceneObject> root = Build(prefab);
+    return root ? parent.AddChild(std::move(root)) : nullptr;
+}
+
+SceneObject* PrefabReader::Clone(SceneObject& source, SceneObject& parent) {
+    const PrefabSource* src = source.prefabSource.get();
+    SceneObject* instanceRoot = src ? src->instanceRoot.Get() : nullptr;
+    if (!src || !src->node || !instanceRoot) {
+        Log::Error("cannot copy '" + source.Path() + "': it was not built from a prefab");
+        return nullptr;
+    }
+    BuildState state;
+    BuildState* outer = t_build;
+    t_build = &state;
+    LoadContext ctx(m_registry, m_assets, src->prefab->path + ".json");
+    ctx.objectPath = source.Name();
+    std::unique_ptr<SceneObject> copy = BuildObject(*src->node, src->prefab, ctx, 1);
+    t_build = outer;
+    if (!copy) return nullptr;
+    SceneObject* copyRoot = copy.get();
+    // References resolve against the original instance; targets inside the source map into the copy.
+    ctx.root = instanceRoot;
+    ctx.remap = [&source, copyRoot](SceneObject* target) {
+        if (!target->IsInside(source)) return target;
+        SceneObject* at = copyRoot;
+        for (std::size_t i : IndexPath(source, *target)) at = at ? at->Child(i) : nullptr;
+        return at ? at : target;
+    };
+    ctx.RunFixups();
+    for (auto& s : state.sources) s->instanceRoot = instanceRoot;
+    copy->Layout() = source.Layout();
+    copy->SetActive(source.ActiveSelf());
+    return parent.AddChild(std::move(copy));
+}
+
+}  // namespace tr

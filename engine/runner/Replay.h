@@ -1,0 +1,74 @@
+#pragma once
+// Replays: small scripts, one step per line, '#' starts a comment. They act on objects by their
+// path from the scene root, through real hit testing, and check what the player would see.
+//   tap PATH                      tap the object's centre
+//   tap-at X Y                    tap a canvas point (reference units, origin at the centre)
+//   drag PATH DX DY SECONDS       press at the object's centre and move by (DX, DY) canvas units
+//   drag-at X Y DX DY SECONDS     the same from a canvas point
+//   wait SECONDS | wait-frames N  let time pass
+//   back                          the platform's back action
+//   screenshot FILE               write the current frame as a PNG
+//   expect-active PATH | expect-inactive PATH
+//   expect-clickable PATH | expect-unclickable PATH   a tap at its centre would (not) reach it
+//   expect-log TEXT               some log line so far contains TEXT
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace tr {
+
+class Engine;
+class GesturePointer;
+
+struct ReplayStep {
+    enum class Kind { Tap, TapAt, Drag, DragAt, Wait, WaitFrames, Back, Screenshot, ExpectActive, ExpectInactive,
+                      ExpectClickable, ExpectUnclickable, ExpectLog };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string text;  // path, file or log text
+    Vec2 point, delta;
+    float seconds = 0;
+    int frames = 0;
+};
+
+struct ReplayScript {
+    std::string file;
+    std::vector<ReplayStep> steps;
+};
+
+/// Parses a replay; on failure fills error with "FILE:LINE: message".
+std::optional<ReplayScript> ParseReplay(const std::string& text, const std::string& file, std::string& error);
+
+/// Plays a parsed replay against a running engine, one step at a time.
+class ReplayPlayer {
+public:
+    ReplayPlayer(ReplayScript script, Engine& engine, GesturePointer& pointer);
+
+    /// Runs steps until one queues pointer input or time; false once finished or failed.
+    bool Advance();
+    bool Failed() const { return !m_failure.empty(); }
+    /// "FILE:LINE: message" of the failed step.
+    const std::string& Failure() const { return m_failure; }
+
+private:
+    bool Fail(const ReplayStep& step, const std::string& message);
+    bool RunStep(const ReplayStep& step);
+
+    ReplayScript m_script;
+    Engine& m_engine;
+    GesturePointer& m_pointer;
+    std::size_t m_next = 0;
+    std::string m_failure;
+    LogCapture m_log;
+};
+
+/// Screen point at the centre of an object's rectangle; false when there is no such object.
+bool ObjectCentreOnScreen(Engine& engine, const std::string& path, Vec2& screen);
+/// True when a tap at the object's centre would reach it (or something below it).
+bool TapReaches(Engine& engine, const std::string& path);
+
+}  // namespace tr

@@ -1,0 +1,76 @@
+#include "platform/sdl/SdlImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "engine/core/Log.h"
+
+namespace tr {
+
+SdlImageCodec::SdlImageCodec() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::Warning(std::string("PNG support: ") + IMG_GetError());
+    });
+}
+
+bool SdlImageCodec::LoadPng(const std::string& file, DecodedImage& out, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) {
+        error = "cannot open " + file + ": " + SDL_GetError();
+        return false;
+    }
+    if (!IMG_isPNG(rw)) {
+        SDL_RWclose(rw);
+        error = file + " is not a PNG";
+        return false;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    if (!loaded) {
+        error = "cannot decode " + file + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = "cannot convert " + file + ": " + SDL_GetError();
+        return false;
+    }
+    SDL_LockSurface(rgba);
+    out.width = rgba->w;
+    out.height = rgba->h;
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    out.rgba.resize(rowBytes * rgba->h);
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(out.rgba.data() + rowBytes * y, src + static_cast<std::size_t>(rgba->pitch) * y, rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool SdlImageCodec::SavePng(const std::string& file, const DecodedImage& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        Log::Error("save png " + file + ": " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                   " picture with " + std::to_string(image.rgba.size()) + " bytes");
+        return false;
+    }
+    // SDL only reads the pixels here; the surface borrows them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("save png " + file + ": " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) Log::Error("save png " + file + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace tr

@@ -1,0 +1,53 @@
+#pragma once
+// The SDL backend as one object: it starts SDL, owns the window (or the headless surface) and
+// hands the engine its services.
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace tr {
+
+class SdlVideo;
+class SdlInput;
+class SdlSystem;
+class SdlImageCodec;
+
+/// How the SDL backend starts.
+struct SdlOptions {
+    bool headless = false;  // no display: draw into an offscreen 1920 x 1080 surface
+    int windowWidth = 1280, windowHeight = 720;
+    std::string title = "Ten Rooms";
+};
+
+class SdlPlatform {
+public:
+    /// Starts SDL (video and events) and opens the window or surface; failures are logged and
+    /// leave Ok() false, with services that do nothing.
+    explicit SdlPlatform(const SdlOptions& options = {});
+    /// Shuts the services down, then SDL itself.
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    /// True when SDL started and a renderer exists.
+    bool Ok() const { return m_ok; }
+    /// Pointers to this object's video, input, system and image services, valid while it lives.
+    Platform Services();
+
+    /// The concrete services, for what the interfaces do not offer (e.g. the window size).
+    SdlVideo& Video() { return *m_video; }
+    SdlInput& Input() { return *m_input; }
+    SdlSystem& System() { return *m_system; }
+    SdlImageCodec& Images() { return *m_images; }
+
+private:
+    bool m_ok = false;
+    bool m_sdlStarted = false;
+    std::unique_ptr<SdlVideo> m_video;
+    std::unique_ptr<SdlInput> m_input;
+    std::unique_ptr<SdlSystem> m_system;
+    std::unique_ptr<SdlImageCodec> m_images;
+};
+
+}  // namespace tr

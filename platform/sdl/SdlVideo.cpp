@@ -1,0 +1,267 @@
+#include "platform/sdl/SdlVideo.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace tr {
+
+namespace {
+
+constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
+
+static_assert(sizeof(Rgba8) == 4, "texture pixels are uploaded as packed RGBA8");
+
+// Frees an SDL texture unless its renderer is gone (the renderer frees its textures itself).
+struct SdlTextureDeleter {
+    std::weak_ptr<char> rendererAlive;
+    const char* owner = nullptr;  // identifies the renderer while it lives
+    void operator()(void* texture) const {
+        if (!rendererAlive.expired()) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
+    }
+};
+
+Uint8 ToByte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+SdlVideo::SdlVideo(const SdlOptions& options) : m_headless(options.headless), m_alive(std::make_shared<char>(0)) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (m_headless) {
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, kHeadlessWidth, kHeadlessHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!m_surface) {
+            Log::Error(SdlError("headless surface"));
+            return;
+        }
+        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+        if (!m_renderer) Log::Error(SdlError("software renderer"));
+    } else {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            Log::Error("window: SDL video is not running");
+            return;
+        }
+        m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(1, options.windowWidth), std::max(1, options.windowHeight),
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m_window) {
+            Log::Error(SdlError("window"));
+            return;
+        }
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m_renderer) {
+            Log::Warning(SdlError("accelerated renderer, drawing in software"));
+            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+            if (!m_renderer) Log::Error(SdlError("software renderer"));
+        }
+    }
+    if (m_renderer) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlVideo::~SdlVideo() {
+    m_lastList.Clear();  // may hold the last references to textures of this renderer
+    m_alive.reset();     // from here on, texture deleters leave their SDL textures alone
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+Vec2 SdlVideo::ScreenSize() const {
+    if (!m_renderer) return {};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlVideo::WindowSize() const {
+    if (!m_window) return ScreenSize();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlVideo::Render(const DrawList& list, Vec2 referenceSize) {
+    if (!m_renderer) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    Draw(list, referenceSize, w, h);
+    m_rendered = true;
+    if (m_headless) {
+        SDL_RenderFlush(m_renderer);  // the surface now holds the frame
+    } else {
+        m_lastList = list;
+        m_lastReference = referenceSize;
+        SDL_RenderPresent(m_renderer);
+    }
+}
+
+void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int height) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+
+    Letterbox box = Letterbox::Fit({static_cast<float>(width), static_cast<float>(height)}, referenceSize);
+    PixelRect area = box.Area();
+    if (area.Empty()) return;
+    SDL_Rect areaRect{area.x, area.y, area.w, area.h};
+    SDL_RenderSetClipRect(m_renderer, &areaRect);
+
+    // Consecutive quads with the same texture go to SDL in one call.
+    SDL_Texture* batchTexture = nullptr;
+    bool clipEmpty = false;  // SDL would read an empty clip rectangle as "no clipping"
+    for (const DrawCommand& cmd : list.Commands()) {
+        if (cmd.kind != DrawCommand::Kind::Quad) {
+            Flush(batchTexture);
+            PixelRect clip = cmd.clipActive ? box.ToPixelRect(cmd.clip) : area;
+            clipEmpty = clip.Empty();
+            if (!clipEmpty) {
+                SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
+                SDL_RenderSetClipRect(m_renderer, &r);
+            }
+            continue;
+        }
+        if (clipEmpty) continue;
+        SDL_Texture* texture = nullptr;
+        if (cmd.texture) {
+            texture = Prepare(*cmd.texture);
+            if (!texture) continue;
+        }
+        if (texture != batchTexture) {
+            Flush(batchTexture);
+            batchTexture = texture;
+        }
+        int first = static_cast<int>(m_vertices.size());
+        for (const DrawVertex& v : cmd.vertices) {
+            Vec2 p = box.ToPixels(v.position);
+            m_vertices.push_back({{p.x, p.y}, {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                                  {v.uv.x, v.uv.y}});
+        }
+        // Both triangles share the top-left to bottom-right diagonal: the software renderer
+        // then sees an upright quad as a rectangle and copies it texel-exact.
+        for (int i : {1, 2, 3, 1, 3, 0}) m_indices.push_back(first + i);
+    }
+    Flush(batchTexture);
+}
+
+void SdlVideo::Flush(SDL_Texture* texture) {
+    if (m_vertices.empty()) return;
+    if (SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                           m_indices.data(), static_cast<int>(m_indices.size())) != 0 &&
+        !m_geometryFailed) {
+        m_geometryFailed = true;  // one line is enough; it would repeat every frame
+        Log::Error(SdlError("drawing quads"));
+    }
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+SDL_Texture* SdlVideo::Prepare(Texture& texture) {
+    const int w = texture.Width(), h = texture.Height();
+    if (w <= 0 || h <= 0) return nullptr;
+
+    SDL_Texture* sdl = nullptr;
+    const auto* deleter = std::get_deleter<SdlTextureDeleter>(texture.backend);
+    if (deleter && deleter->owner == m_alive.get() && !deleter->rendererAlive.expired()) {
+        sdl = static_cast<SDL_Texture*>(texture.backend.get());
+    }
+    if (!sdl) {
+        sdl = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!sdl) {
+            Log::Error(SdlError(("texture " + std::to_string(w) + "x" + std::to_string(h)).c_str()));
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+        texture.backend = std::shared_ptr<void>(sdl, SdlTextureDeleter{m_alive, m_alive.get()});
+        if (texture.HasPixels()) {
+            texture.MarkAllDirty();
+        } else {
+            // The CPU copy went with an earlier renderer; draw it transparent rather than garbage.
+            Log::Warning("texture " + std::to_string(w) + "x" + std::to_string(h) +
+                         " has no pixels to upload; it draws transparent");
+            std::vector<Rgba8> clear(static_cast<std::size_t>(w) * h);
+            SDL_UpdateTexture(sdl, nullptr, clear.data(), w * 4);
+            texture.ClearDirty();
+        }
+    }
+
+    Texture::DirtyRegion d = texture.Dirty();
+    if (d.Empty()) return sdl;
+    texture.ClearDirty();
+    if (!texture.HasPixels()) {
+        Log::Warning("texture changed without pixels to upload");
+        return sdl;
+    }
+    d.x0 = std::max(d.x0, 0);
+    d.y0 = std::max(d.y0, 0);
+    d.x1 = std::min(d.x1, w);
+    d.y1 = std::min(d.y1, h);
+    if (d.Empty()) return sdl;
+    SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+    const Rgba8* first = texture.TopDownPixels().data() + static_cast<std::size_t>(d.y0) * w + d.x0;
+    if (SDL_UpdateTexture(sdl, &r, first, w * 4) != 0) {
+        Log::Error(SdlError("texture upload"));
+        return sdl;
+    }
+    texture.uploads++;
+    texture.uploadedPixels += static_cast<long>(r.w) * r.h;
+    texture.ReleasePixels();
+    return sdl;
+}
+
+bool SdlVideo::SaveScreenshot(const std::string& path) {
+    if (!m_renderer || !m_rendered) {
+        Log::Error("screenshot " + path + ": nothing rendered yet");
+        return false;
+    }
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(parent, ec);
+        if (ec) {
+            Log::Error("screenshot " + path + ": cannot create folder: " + ec.message());
+            return false;
+        }
+    }
+
+    SDL_Surface* shot = m_surface;
+    if (!m_headless) {
+        // The presented frame is gone; draw it again into an offscreen target and read that.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!shot) {
+            Log::Error(SdlError(("screenshot " + path).c_str()));
+            return false;
+        }
+        SDL_Texture* target = SDL_RenderTargetSupported(m_renderer)
+            ? SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)
+            : nullptr;
+        if (target) SDL_SetRenderTarget(m_renderer, target);
+        Draw(m_lastList, m_lastReference, w, h);
+        int read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+        if (target) {
+            SDL_SetRenderTarget(m_renderer, nullptr);
+            SDL_DestroyTexture(target);
+        }
+        if (read != 0) {
+            Log::Error(SdlError(("screenshot " + path).c_str()));
+            SDL_FreeSurface(shot);
+            return false;
+        }
+    }
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error(SdlError(("screenshot " + path).c_str()));
+    if (shot != m_surface) SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace tr

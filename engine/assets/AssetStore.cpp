@@ -35,8 +35,10 @@ bool ReadFile(const std::string& file, std::string& out) {
     return true;
 }
 
+}  // namespace
+
 // An asset path is relative, uses '/', and has no empty, "." or ".." parts.
-bool IsCleanAssetPath(std::string_view p) {
+bool AssetStore::IsCleanAssetPath(std::string_view p) {
     if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos || p.find('\0') != std::string_view::npos ||
         p.find(':') != std::string_view::npos)
         return false;
@@ -50,8 +52,6 @@ bool IsCleanAssetPath(std::string_view p) {
     }
     return true;
 }
-
-}  // namespace
 
 AssetStore::AssetStore(std::string rootFolder, IImageCodec* images) : m_root(std::move(rootFolder)), m_images(images) {
     while (m_root.size() > 1 && m_root.back() == '/') m_root.pop_back();

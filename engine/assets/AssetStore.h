@@ -50,6 +50,9 @@ public:
     /// Brings back the CPU pixels of a sprite's texture that were dropped after upload.
     bool EnsurePixels(const Sprite& sprite);
 
+    /// True for a relative path of non-empty parts with no "." or ".." part.
+    static bool IsCleanAssetPath(std::string_view assetPath);
+
     /// When false, a missing asset is not logged (the asset checker reports it itself).
     void SetQuiet(bool quiet) { m_quiet = quiet; }
 

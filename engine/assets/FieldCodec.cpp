@@ -96,8 +96,12 @@ void ReadValue(const Json& j, SpritePtr& out, LoadContext& ctx) {
         return;
     }
     std::string path = j.get<std::string>();
-    bool quiet = true;
-    ctx.assets.SetQuiet(quiet);
+    if (!AssetStore::IsCleanAssetPath(path)) {
+        ctx.Error("sprite path leaves the asset root or is malformed: '" + path + "'");
+        return;
+    }
+    // The store stays quiet so the fault is logged once, here, with its place.
+    ctx.assets.SetQuiet(true);
     out = ctx.assets.LoadSprite(path);
     ctx.assets.SetQuiet(false);
     if (!out) ctx.Error("sprite not found: '" + path + "'");
@@ -194,6 +198,7 @@ void DeferComponentRef(const Json& j, LoadContext& ctx, const std::type_info& ty
             if (!typeName.empty() && !(cls && ctx.registry.IsA(*cls, typeName))) continue;
             if (assign(c)) return;
         }
+        if (!missingText.empty()) return ctx.ErrorAt(where, "'" + ref + "' " + missingText);
         ctx.ErrorAt(where, "'" + ref + "' has no component of type " + (typeName.empty() ? wantedName : typeName) +
                                (typeName.empty() || typeName == wantedName ? "" : " that is a " + wantedName));
     });

@@ -116,7 +116,8 @@ std::unique_ptr<SceneObject> PrefabReader::BuildObject(const Json& node, const P
     }
     std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "Object";
     std::string parentPath = ctx.objectPath;
-    ctx.objectPath = ctx.objectPath.empty() && depth == 0 ? "" : (parentPath.empty() ? name : parentPath + "/" + name);
+    bool isRoot = prefab && &node == &prefab->root;
+    ctx.objectPath = isRoot ? "" : (parentPath.empty() ? name : parentPath + "/" + name);
 
     std::unique_ptr<SceneObject> obj;
     if (node.contains("prefab")) {
@@ -222,7 +223,6 @@ SceneObject* PrefabReader::Clone(SceneObject& source, SceneObject& parent) {
     BuildState* outer = t_build;
     t_build = &state;
     LoadContext ctx(m_registry, m_assets, src->prefab->path + ".json");
-    ctx.objectPath = source.Name();
     std::unique_ptr<SceneObject> copy = BuildObject(*src->node, src->prefab, ctx, 1);
     t_build = outer;
     if (!copy) return nullptr;

@@ -309,6 +309,27 @@ TEST_F(SdlRender, ScreenshotFailuresAreLogged) {
     EXPECT_EQ(log.Count(LogKind::Error), 2);
 }
 
+TEST(SdlWindowed, ScreenshotDrawsTheLastFrameAgain) {
+    // A real window on SDL's display-less driver: the frame is presented, so the screenshot
+    // has to draw it once more offscreen.
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    TempFolder tmp;
+    SdlPlatform platform{SdlOptions{.windowWidth = 960, .windowHeight = 720}};
+    ASSERT_TRUE(platform.Ok());
+    EXPECT_EQ(platform.Video().ScreenSize(), Vec2(960, 720));  // canvas at half scale, rows 90..630
+
+    DrawList list;
+    AddRect(list, {0, 0, 200, 200}, {1, 0, 0});  // pixels 480..580, rows 260..360
+    platform.Video().Render(list, kCanvas);
+    ASSERT_TRUE(platform.Video().SaveScreenshot(tmp / "w.png"));
+    DecodedImage image;
+    std::string error;
+    ASSERT_TRUE(platform.Images().LoadPng(tmp / "w.png", image, error)) << error;
+    ASSERT_EQ(image.width, 960);
+    ASSERT_EQ(image.height, 720);
+    ExpectSpots(image, {{530, 310, kRed}, {530, 250, kBlack}, {590, 310, kBlack}, {470, 310, kBlack}});
+}
+
 // ---- Textures across backends and renderers -------------------------------------------------
 
 TEST(SdlTextures, BothBackendsCountUploadsAndDropPixelsAlike) {
@@ -342,14 +363,22 @@ TEST(SdlTextures, BothBackendsCountUploadsAndDropPixelsAlike) {
 TEST(SdlTextures, TextureOutlivesItsRenderer) {
     auto kept = SolidTexture(4, 4, {0, 255, 0, 255}, true);
     auto dropped = SolidTexture(4, 4, {0, 255, 0, 255}, false);
+    auto orphan = SolidTexture(4, 4, {0, 255, 0, 255}, false);
     DrawList list;
     AddRect(list, {0, 0, 64, 64}, Color::White(), kept);
     AddRect(list, {-64, 0, 64, 64}, Color::White(), dropped);
     {
         SdlPlatform first{SdlOptions{.headless = true}};
         first.Video().Render(list, kCanvas);
+        DrawList once;
+        AddRect(once, {100, 0, 4, 4}, Color::White(), orphan);
+        first.Video().Render(once, kCanvas);
     }
     ASSERT_NE(kept->backend, nullptr);  // its SDL texture died with the renderer
+    // Its SDL texture is gone already; handing it to SDL again would touch freed memory.
+    SDL_ClearError();
+    orphan.reset();
+    EXPECT_STREQ(SDL_GetError(), "");
 
     TempFolder tmp;
     SdlPlatform second{SdlOptions{.headless = true}};

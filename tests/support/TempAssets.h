@@ -1,0 +1,49 @@
+#pragma once
+// A throw-away asset root for tests: write prefab texts and small PNG pictures into it.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/Platform.h"
+#include "platform/sdl/SdlImageCodec.h"
+
+namespace testing_support {
+
+class TempAssets {
+public:
+    TempAssets() {
+        static int counter = 0;
+        m_root = std::filesystem::temp_directory_path() /
+                 ("tenrooms-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(m_root);
+    }
+    ~TempAssets() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+    std::string Root() const { return m_root.string(); }
+    tr::SdlImageCodec& Codec() { return m_codec; }
+
+    /// Writes a text file at a path relative to the root.
+    void Write(const std::string& relative, const std::string& text) {
+        auto p = m_root / relative;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    /// Writes a w x h PNG filled with one colour.
+    void Picture(const std::string& relative, int w, int h, tr::Rgba8 c = {255, 255, 255, 255}) {
+        auto p = m_root / relative;
+        std::filesystem::create_directories(p.parent_path());
+        tr::DecodedImage img{w, h, {}};
+        for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {c.r, c.g, c.b, c.a});
+        m_codec.SavePng(p.string(), img);
+    }
+
+private:
+    std::filesystem::path m_root;
+    tr::SdlImageCodec m_codec;
+};
+
+}  // namespace testing_support

@@ -22,7 +22,8 @@ void RenderThousandQuads(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) {
         std::vector<tr::Rgba8> pixels(64 * 64);
         for (std::size_t p = 0; p < pixels.size(); ++p) {
-            pixels[p] = {static_cast<std::uint8_t>(i * 5), static_cast<std::uint8_t>(p), 128, static_cast<std::uint8_t>(p % 2 ? 255 : 160)};
+            auto alpha = static_cast<std::uint8_t>(p % 2 ? 255 : 160);  // half the texels blend
+            pixels[p] = {static_cast<std::uint8_t>(i * 5), static_cast<std::uint8_t>(p), 128, alpha};
         }
         textures.push_back(std::make_shared<tr::Texture>(64, 64, std::move(pixels)));
     }

@@ -1,1 +1,49 @@
-int main() { return 0; }
+// The executable: joins the game to the SDL backend and hands control to the engine's runner.
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/runner/Engine.h"
+#include "engine/runner/Runner.h"
+#include "game/GameRegistry.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+// The first scene until the game shell exists: the engine demo.
+constexpr const char* kFirstScene = "Prefabs/Demo/DemoScene";
+
+std::string DefaultAssetRoot(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0, ec);
+    return (exe.parent_path() / "assets").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = tr::ParseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "tenrooms: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", tr::UsageText());
+        return 0;
+    }
+    if (options->assetRoot.empty()) options->assetRoot = DefaultAssetRoot(argv[0]);
+
+    tr::SdlOptions sdl;
+    sdl.headless = options->headless || options->checkAssets;
+    tr::SdlPlatform platform(sdl);
+    if (!platform.Ok()) return 3;
+
+    tr::GameHooks hooks;
+    hooks.registerClasses = game::RegisterGameClasses;
+    hooks.startGame = [](tr::Engine& engine, const tr::Options&) {
+        engine.Prefabs().Instantiate(kFirstScene, engine.GetScene().Root());
+    };
+    return tr::Run(*options, platform.Services(), hooks);
+}

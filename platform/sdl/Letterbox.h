@@ -9,6 +9,7 @@ namespace tr {
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     constexpr bool operator==(const PixelRect&) const = default;
+    /// True when the rectangle covers no pixel.
     constexpr bool Empty() const { return w <= 0 || h <= 0; }
 };
 

@@ -32,7 +32,8 @@ bool SdlInput::Handle(const SDL_Event& e, InputFrame& frame, bool& changed) {
         frame.quit = true;
         break;
     case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+        if (!e.key.repeat &&
+            (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
             frame.backPresses++;
         }
         break;

@@ -50,12 +50,15 @@ std::string SdlSystem::DataFolder() {
     }
     m_dataFolder = path;
     SDL_free(path);
-    while (m_dataFolder.size() > 1 && (m_dataFolder.back() == '/' || m_dataFolder.back() == '\\')) m_dataFolder.pop_back();
+    while (m_dataFolder.size() > 1 && (m_dataFolder.back() == '/' || m_dataFolder.back() == '\\')) {
+        m_dataFolder.pop_back();
+    }
     return m_dataFolder;
 }
 
 double SdlSystem::Seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    auto ticks = static_cast<double>(SDL_GetPerformanceCounter() - m_start);
+    return ticks / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace tr

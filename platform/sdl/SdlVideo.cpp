@@ -35,7 +35,6 @@ std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_G
 }  // namespace
 
 SdlVideo::SdlVideo(const SdlOptions& options) : m_headless(options.headless), m_alive(std::make_shared<char>(0)) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (m_headless) {
         m_surface = SDL_CreateRGBSurfaceWithFormat(0, kHeadlessWidth, kHeadlessHeight, 32, SDL_PIXELFORMAT_RGBA32);
         if (!m_surface) {
@@ -141,8 +140,8 @@ void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int hei
         int first = static_cast<int>(m_vertices.size());
         for (const DrawVertex& v : cmd.vertices) {
             Vec2 p = box.ToPixels(v.position);
-            m_vertices.push_back({{p.x, p.y}, {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                                  {v.uv.x, v.uv.y}});
+            SDL_Color c{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+            m_vertices.push_back({{p.x, p.y}, c, {v.uv.x, v.uv.y}});
         }
         // Both triangles share the top-left to bottom-right diagonal: the software renderer
         // then sees an upright quad as a rectangle and copies it texel-exact.

@@ -37,8 +37,8 @@ class TempFolder {
 public:
     TempFolder() {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_path = fs::temp_directory_path() /
-                 ("tenrooms-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(getpid()));
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        m_path = fs::temp_directory_path() / ("tenrooms-" + name + "-" + std::to_string(getpid()));
         fs::remove_all(m_path);
         fs::create_directories(m_path);
     }

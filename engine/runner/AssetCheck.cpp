@@ -1,0 +1,27 @@
+#include "engine/runner/AssetCheck.h"
+
+#include "engine/core/Log.h"
+#include "engine/runner/Engine.h"
+
+namespace tr {
+
+std::vector<std::string> CheckAssets(Engine& engine, const std::function<void(Engine&)>& extra) {
+    LogCapture log;
+    AssetStore& assets = engine.Assets();
+    for (const std::string& file : assets.ListTree("Prefabs", ".json")) {
+        std::string path = file.substr(0, file.size() - 5);
+        if (PrefabPtr prefab = assets.LoadPrefab(path)) {
+            // Building runs no lifecycle: the copy never joins the scene.
+            std::unique_ptr<SceneObject> copy = engine.Prefabs().Build(prefab);
+        }
+    }
+    for (const std::string& file : assets.ListTree("Sprites", ".png")) assets.LoadSprite(file.substr(0, file.size() - 4));
+    if (extra) extra(engine);
+    std::vector<std::string> faults;
+    for (auto& line : log.Lines())
+        if (line.kind == LogKind::Error || line.kind == LogKind::Exception || line.kind == LogKind::Assert)
+            faults.push_back(line.message);
+    return faults;
+}
+
+}  // namespace tr

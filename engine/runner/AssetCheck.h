@@ -1,0 +1,16 @@
+#pragma once
+// The asset checker behind --check-assets: loads every prefab (every field, reference and handler)
+// and every sprite, and lists each fault on its own line.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tr {
+
+class Engine;
+
+/// Checks everything under the engine's asset root; extra runs the game's own checks, which
+/// report faults as error log lines. Returns the fault lines found.
+std::vector<std::string> CheckAssets(Engine& engine, const std::function<void(Engine&)>& extra = {});
+
+}  // namespace tr

@@ -1,0 +1,74 @@
+#include "engine/runner/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EngineClasses.h"
+
+namespace tr {
+namespace {
+Engine* g_engine = nullptr;
+constexpr Vec2 kReference{1920, 1080};
+}  // namespace
+
+Engine* Engine::Current() { return g_engine; }
+
+Engine::Engine(Platform platform, EngineConfig config)
+    : m_platform(platform),
+      m_config(std::move(config)),
+      m_assets(m_config.assetRoot, platform.images),
+      m_prefabs(m_registry, m_assets),
+      m_settings(m_config.dataFolder),
+      m_stats(m_config.dataFolder) {
+    g_engine = this;
+    EventSystem::SetCurrent(&m_events);
+    TweenManager::SetCurrent(&m_tweens);
+    RoutineRunner::SetCurrent(&m_routines);
+    RegisterEngineClasses(m_registry);
+    m_scene = std::make_unique<Scene>();
+}
+
+Engine::~Engine() {
+    m_scene.reset();  // components may still stop tweens and routines while they go
+    if (g_engine == this) g_engine = nullptr;
+    if (EventSystem::Current() == &m_events) EventSystem::SetCurrent(nullptr);
+    if (TweenManager::Current() == &m_tweens) TweenManager::SetCurrent(nullptr);
+    if (RoutineRunner::Current() == &m_routines) RoutineRunner::SetCurrent(nullptr);
+}
+
+Camera Engine::MainCamera() const {
+    return Camera{m_platform.video ? m_platform.video->ScreenSize() : kReference, kReference};
+}
+
+bool Engine::SaveScreenshot(const std::string& file) {
+    if (!m_platform.video) {
+        Log::Error("no video service to take a screenshot");
+        return false;
+    }
+    BuildDrawList(*m_scene, m_drawList);
+    m_platform.video->Render(m_drawList, kReference);
+    return m_platform.video->SaveScreenshot(file);
+}
+
+void Engine::Step(float dt, bool render) {
+    m_input.backPresses = 0;
+    m_input.quit = false;
+    if (m_platform.input) m_platform.input->Poll(m_input);
+    Camera camera = MainCamera();
+    Canvas::SetScreenSize(camera.screenSize);
+
+    m_events.Process(*m_scene, m_input.pointer, camera);
+    m_scene->RunStarts();
+    m_scene->RunUpdates(dt);
+    m_routines.Step(dt);
+    m_tweens.Step(dt);
+    if (render) {
+        BuildDrawList(*m_scene, m_drawList);
+        if (m_platform.video) m_platform.video->Render(m_drawList, kReference);
+    }
+    if (debugPass) debugPass();
+    m_scene->FlushDestroyed();
+    m_scene->AdvanceClock(dt);
+}
+
+}  // namespace tr

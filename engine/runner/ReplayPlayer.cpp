@@ -1,0 +1,112 @@
+#include "engine/runner/Replay.h"
+
+#include <cmath>
+
+#include "engine/runner/Engine.h"
+#include "engine/runner/GesturePointer.h"
+#include "engine/ui/Graphic.h"
+
+namespace tr {
+namespace {
+
+int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f))); }
+
+}  // namespace
+
+bool ObjectCentreOnScreen(Engine& engine, const std::string& path, Vec2& screen) {
+    SceneObject* o = engine.GetScene().FindPath(path);
+    if (!o) return false;
+    Rect r = o->Layout().LocalRect();
+    screen = engine.MainCamera().WorldToScreen(o->Layout().LocalToWorld().Apply(r.Center()));
+    return true;
+}
+
+bool TapReaches(Engine& engine, const std::string& path) {
+    SceneObject* o = engine.GetScene().FindPath(path);
+    Vec2 screen;
+    if (!o || !o->ActiveInHierarchy() || !ObjectCentreOnScreen(engine, path, screen)) return false;
+    Graphic* top = engine.Events().RaycastTop(engine.GetScene(), screen, engine.MainCamera());
+    return top && top->Owner().IsInside(*o);
+}
+
+ReplayPlayer::ReplayPlayer(ReplayScript script, Engine& engine, GesturePointer& pointer)
+    : m_script(std::move(script)), m_engine(engine), m_pointer(pointer) {}
+
+bool ReplayPlayer::Fail(const ReplayStep& step, const std::string& message) {
+    m_failure = m_script.file + ":" + std::to_string(step.line) + ": " + message;
+    return false;
+}
+
+bool ReplayPlayer::Advance() {
+    if (Failed()) return false;
+    while (m_next < m_script.steps.size()) {
+        const ReplayStep& s = m_script.steps[m_next++];
+        if (!RunStep(s)) return false;
+        if (m_pointer.Busy()) return true;
+    }
+    return false;
+}
+
+bool ReplayPlayer::RunStep(const ReplayStep& s) {
+    using K = ReplayStep::Kind;
+    Camera cam = m_engine.MainCamera();
+    Scene& scene = m_engine.GetScene();
+    Vec2 screen;
+    switch (s.kind) {
+        case K::Tap:
+            if (!ObjectCentreOnScreen(m_engine, s.text, screen)) return Fail(s, "no object '" + s.text + "'");
+            if (!scene.FindPath(s.text)->ActiveInHierarchy()) return Fail(s, "object '" + s.text + "' is not active, a player cannot tap it");
+            m_pointer.Tap(screen);
+            return true;
+        case K::TapAt:
+            m_pointer.Tap(cam.WorldToScreen(s.point));
+            return true;
+        case K::Drag:
+        case K::DragAt: {
+            Vec2 from;
+            if (s.kind == K::Drag) {
+                if (!ObjectCentreOnScreen(m_engine, s.text, from)) return Fail(s, "no object '" + s.text + "'");
+            } else {
+                from = cam.WorldToScreen(s.point);
+            }
+            m_pointer.Drag(from, from + s.delta * cam.Scale(), FramesFor(s.seconds));
+            return true;
+        }
+        case K::Wait:
+            if (s.seconds > 0) m_pointer.Idle(FramesFor(s.seconds));
+            return true;
+        case K::WaitFrames:
+            m_pointer.Idle(s.frames);
+            return true;
+        case K::Back:
+            m_pointer.Back();
+            m_pointer.Idle(1);
+            return true;
+        case K::Screenshot:
+            if (!m_engine.SaveScreenshot(s.text)) return Fail(s, "could not write screenshot '" + s.text + "'");
+            return true;
+        case K::ExpectActive:
+        case K::ExpectInactive: {
+            SceneObject* o = scene.FindPath(s.text);
+            if (!o) return Fail(s, "no object '" + s.text + "'");
+            bool want = s.kind == K::ExpectActive;
+            if (o->ActiveInHierarchy() != want)
+                return Fail(s, "expected '" + s.text + "' to be " + (want ? "active" : "inactive"));
+            return true;
+        }
+        case K::ExpectClickable:
+        case K::ExpectUnclickable: {
+            if (!scene.FindPath(s.text)) return Fail(s, "no object '" + s.text + "'");
+            bool want = s.kind == K::ExpectClickable;
+            if (TapReaches(m_engine, s.text) != want)
+                return Fail(s, "expected a tap at the centre of '" + s.text + "' " + (want ? "to reach it" : "not to reach it"));
+            return true;
+        }
+        case K::ExpectLog:
+            if (!m_log.Contains(s.text)) return Fail(s, "no log line contains '" + s.text + "'");
+            return true;
+    }
+    return true;
+}
+
+}  // namespace tr

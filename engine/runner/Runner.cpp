@@ -1,0 +1,139 @@
+#include "engine/runner/Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/runner/AssetCheck.h"
+#include "engine/runner/Engine.h"
+#include "engine/runner/GesturePointer.h"
+#include "engine/runner/Replay.h"
+
+namespace tr {
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+
+std::string DataFolderFor(const Options& o, Platform& p) {
+    std::string folder = o.dataDir.empty() && p.system ? p.system->DataFolder() : o.dataDir;
+    std::error_code ec;
+    if (!folder.empty() && o.freshData) std::filesystem::remove_all(folder, ec);
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    return folder;
+}
+
+// One frame; an escaped exception is logged as such and the game goes on.
+void SafeStep(Engine& engine, float dt, bool render) {
+    try {
+        engine.Step(dt, render);
+    } catch (const std::exception& e) {
+        Log::Write(LogKind::Exception, std::string("uncaught exception in a frame: ") + e.what());
+    }
+}
+
+int RunReplay(const Options& o, Engine& engine, GesturePointer& pointer) {
+    std::ifstream in(o.replay);
+    if (!in) {
+        std::fprintf(stderr, "replay %s: cannot read the file\n", o.replay.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = ParseReplay(text.str(), o.replay, error);
+    if (!script) {
+        std::fprintf(stderr, "replay %s\n", error.c_str());
+        return 2;
+    }
+    ReplayPlayer player(std::move(*script), engine, pointer);
+    LogCapture errors;
+    SafeStep(engine, kFixedStep, false);  // first runs happen before the first step acts
+    while (true) {
+        if (!pointer.Busy() && !player.Advance()) break;
+        SafeStep(engine, kFixedStep, false);
+    }
+    if (player.Failed()) {
+        std::fprintf(stderr, "replay failed: %s\n", player.Failure().c_str());
+        return 1;
+    }
+    int errorLines = errors.Count(LogKind::Error) + errors.Count(LogKind::Exception);
+    if (errorLines > 0) {
+        std::fprintf(stderr, "replay %s: finished, but %d error line(s) were logged\n", o.replay.c_str(), errorLines);
+        return 1;
+    }
+    std::printf("replay %s: passed\n", o.replay.c_str());
+    return 0;
+}
+
+int RunMonkey(const Options& o, Engine& engine, GesturePointer& pointer, const GameHooks& hooks) {
+    LogCapture errors;
+    Monkey monkey(engine, pointer, hooks.invariants);
+    SafeStep(engine, kFixedStep, false);
+    while (monkey.Steps() < o.monkeySteps || pointer.Busy()) {
+        if (!pointer.Busy()) monkey.NextStep();
+        SafeStep(engine, kFixedStep, false);
+        monkey.AfterFrame();
+    }
+    MonkeyReport& r = monkey.Report();
+    for (auto& l : errors.Lines())
+        if (l.kind == LogKind::Error || l.kind == LogKind::Exception || l.kind == LogKind::Assert) r.errors.push_back(l.message);
+    std::printf("monkey: %d steps, %zu error line(s), %zu broken invariant(s)\n", r.steps, r.errors.size(), r.invariants.size());
+    for (auto& e : r.errors) std::printf("  error: %s\n", e.c_str());
+    for (auto& i : r.invariants) std::printf("  invariant: %s\n", i.c_str());
+    return r.errors.empty() && r.invariants.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int Run(const Options& o, Platform platform, const GameHooks& hooks) {
+    Random::Seed(o.seed ? *o.seed
+                        : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Engine engine(platform, EngineConfig{o.assetRoot, o.checkAssets ? std::string() : DataFolderFor(o, platform)});
+    if (hooks.registerClasses) hooks.registerClasses(engine.Registry());
+
+    if (o.checkAssets) {
+        Log::SetEchoToStderr(false);
+        std::vector<std::string> faults = CheckAssets(engine, hooks.checkAssets);
+        for (auto& f : faults) std::printf("%s\n", f.c_str());
+        std::printf("asset check: %zu fault(s)\n", faults.size());
+        return faults.empty() ? 0 : 1;
+    }
+
+    GesturePointer pointer(platform.input);
+    bool scripted = !o.replay.empty() || o.monkeySteps > 0;
+    if (scripted) engine.SetInput(&pointer);
+
+    if (!o.scene.empty()) {
+        if (!engine.Prefabs().Instantiate(o.scene, engine.GetScene().Root())) return 2;
+    } else if (hooks.startGame) {
+        hooks.startGame(engine, o);
+    }
+
+    int code = 0;
+    if (!o.replay.empty()) {
+        code = RunReplay(o, engine, pointer);
+    } else if (o.monkeySteps > 0) {
+        code = RunMonkey(o, engine, pointer, hooks);
+    } else if (o.headless) {
+        int frames = o.frames < 0 ? 1 : o.frames;
+        for (int i = 0; i < frames; ++i) SafeStep(engine, kFixedStep, false);
+    } else {
+        ISystem* sys = platform.system;
+        double last = sys ? sys->Seconds() : 0;
+        for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+            double now = sys ? sys->Seconds() : last + kFixedStep;
+            float dt = static_cast<float>(std::min(0.1, std::max(0.0, now - last)));
+            last = now;
+            SafeStep(engine, dt, true);
+            if (engine.LastInput().quit) break;
+        }
+    }
+    if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) code = code ? code : 1;
+    return code;
+}
+
+}  // namespace tr

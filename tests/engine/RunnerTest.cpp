@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/runner/AssetCheck.h"
+#include "engine/runner/Engine.h"
+#include "engine/runner/GesturePointer.h"
+#include "engine/runner/Replay.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "platform/null/NullPlatform.h"
+#include "tests/support/TempAssets.h"
+
+using namespace tr;
+
+namespace {
+
+// Counts clicks; a test scene's buttons call it.
+struct Counter : Component {
+    int hits = 0;
+    void Btn_Hit() { ++hits; }
+};
+
+const char* kScene = R"({"name": "Scene", "components": [{"type": "Canvas"}], "children": [
+  {"name": "Target", "layout": {"size": [300, 300]},
+   "components": [{"type": "Image"}, {"type": "Counter"},
+                  {"type": "Button", "m_OnClick": [{"target": "@Target", "handler": "Btn_Hit"}]}]},
+  {"name": "Cover", "layout": {"position": [100, 0], "size": [200, 300]}, "components": [{"type": "Image"}]},
+  {"name": "Hidden", "active": false, "components": [{"type": "Image"}]}
+]})";
+
+struct RunnerFixture : ::testing::Test {
+    testing_support::TempAssets files;
+    NullPlatform platform{&files.Codec()};
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<GesturePointer> pointer;
+
+    void SetUp() override {
+        files.Write("Prefabs/Scene.json", kScene);
+        engine = std::make_unique<Engine>(platform.Services(), EngineConfig{files.Root(), ""});
+        engine->Registry().Class<Counter>("Counter").Handler("Btn_Hit", &Counter::Btn_Hit);
+        pointer = std::make_unique<GesturePointer>(&platform.input);
+        engine->SetInput(pointer.get());
+        ASSERT_NE(engine->Prefabs().Instantiate("Prefabs/Scene", engine->GetScene().Root()), nullptr);
+    }
+    // Plays a replay to its end; returns the failure text (empty on success).
+    std::string Play(const std::string& text) {
+        std::string error;
+        auto script = ParseReplay(text, "t.replay", error);
+        if (!script) return error;
+        ReplayPlayer player(std::move(*script), *engine, *pointer);
+        engine->Step(1 / 60.0f, false);
+        while (pointer->Busy() || player.Advance()) engine->Step(1 / 60.0f, false);
+        return player.Failure();
+    }
+    int Hits() { return engine->GetScene().FindPath("Scene/Target")->GetComponent<Counter>()->hits; }
+};
+
+}  // namespace
+
+TEST_F(RunnerFixture, TapsGoThroughRealHitTesting) {
+    // The target's centre lies under the cover: a finger there touches the cover, not the button.
+    EXPECT_EQ(Play("tap Scene/Target\n"), "");
+    EXPECT_EQ(Hits(), 0);
+    EXPECT_EQ(Play("tap-at -100 0\nexpect-clickable Scene/Cover\nexpect-unclickable Scene/Target\n"), "");
+    EXPECT_EQ(Hits(), 1);
+}
+
+TEST_F(RunnerFixture, FailedExpectationsNameTheLine) {
+    struct Case {
+        const char* replay;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"wait 0.1\nexpect-inactive Scene/Target\n", "t.replay:2: expected 'Scene/Target' to be inactive"},
+        {"expect-active Scene/Hidden\n", "t.replay:1: expected 'Scene/Hidden' to be active"},
+        {"expect-clickable Scene/Target\n", "t.replay:1: expected a tap at the centre of 'Scene/Target' to reach it"},
+        {"\ntap Scene/Missing\n", "t.replay:2: no object 'Scene/Missing'"},
+        {"tap Scene/Hidden\n", "t.replay:1: object 'Scene/Hidden' is not active"},
+        {"expect-log never said\n", "t.replay:1: no log line contains 'never said'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Play(c.replay).rfind(c.failure, 0), 0u) << Play(c.replay);
+}
+
+TEST_F(RunnerFixture, AssetCheckListsEveryFault) {
+    files.Write("Prefabs/Broken.json", R"({"name": "B", "components": [{"type": "Image", "m_Sprite": "Sprites/none"},
+        {"type": "Mystery"}], "children": [{"name": "K", "components": [{"type": "Button",
+        "m_OnClick": [{"target": "@Nowhere", "handler": "Btn_Hit"}]}]}]})");
+    files.Write("Prefabs/Sub/Bad.json", "{ \"name\": ");
+    files.Write("Sprites/broken.png", "not a picture");
+    auto faults = CheckAssets(*engine);
+    std::string all;
+    for (auto& f : faults) all += f + "\n";
+    EXPECT_EQ(faults.size(), 5u) << all;
+    for (const char* part : {"Prefabs/Broken.json: object '<root>', component 'Image', field 'm_Sprite'", "'Mystery'",
+                             "object 'K', component 'Button', field 'm_OnClick[0]'", "Prefabs/Sub/Bad.json:1:",
+                             "sprite 'Sprites/broken' could not be decoded"})
+        EXPECT_NE(all.find(part), std::string::npos) << part << "\n" << all;
+}

@@ -1,5 +1,7 @@
 #include "engine/core/SettingsStore.h"
 
+#include "engine/core/UtcTime.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -61,15 +63,6 @@ void SyncFolder(const std::string& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
 }
 
 bool IsValidUtf8(const std::string& s) {
@@ -177,7 +170,7 @@ void SettingsStore::Load() {
 }
 
 void SettingsStore::MoveAside(const std::string& reason) {
-    std::string base = m_path + ".damaged-" + UtcStamp();
+    std::string base = m_path + ".damaged-" + UtcNow("%Y%m%d-%H%M%S");
     std::string aside = base;
     std::error_code ec;
     for (int n = 1; fs::exists(aside, ec) && n < 10000; ++n) aside = base + "-" + std::to_string(n);

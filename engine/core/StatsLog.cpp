@@ -1,5 +1,7 @@
 #include "engine/core/StatsLog.h"
 
+#include "engine/core/UtcTime.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,15 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ErrnoText(int err) { return std::generic_category().message(err); }
-
-std::string UtcIsoTime() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return buf;
-}
 
 std::string EventsPath(const std::string& folder) { return (fs::path(folder) / "events.jsonl").string(); }
 
@@ -52,7 +45,7 @@ void StatsLog::Record(const std::string& name, const std::vector<std::pair<std::
     line["event"] = name;
     line["params"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : params) line["params"][key] = value;
-    line["time"] = UtcIsoTime();
+    line["time"] = UtcNow("%Y-%m-%dT%H:%M:%SZ");
     std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
     std::error_code ec;

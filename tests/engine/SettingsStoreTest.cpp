@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -20,21 +21,7 @@ namespace {
 // A fresh, empty folder for one test, removed with everything in it afterwards.
 class SettingsStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("tenrooms-settings-") + std::to_string(::getpid()) + "-" +
-                           std::to_string(++counter) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        m_folder = fs::temp_directory_path() / name;
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_folder, ec);
-    }
+    void SetUp() override { m_folder = m_temp.Path(); }
 
     std::string Folder() const { return m_folder.string(); }
     std::string SettingsPath() const { return (m_folder / "settings.json").string(); }
@@ -53,6 +40,8 @@ protected:
             if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
         return out;
     }
+
+    testing_support::TempFolder m_temp{"settings"};
 
     fs::path m_folder;
 };

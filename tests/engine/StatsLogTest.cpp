@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 #include "engine/core/StatsLog.h"
 
 namespace fs = std::filesystem;
@@ -18,18 +19,7 @@ namespace {
 // A fresh, empty folder for one test, removed with everything in it afterwards.
 class StatsLogTest : public testing::Test {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() / (std::string("tenrooms-stats-") + std::to_string(::getpid()) + "-" +
-                                                std::to_string(++counter) + "-" + info->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_folder, ec);
-    }
+    void SetUp() override { m_folder = m_temp.Path(); }
 
     std::string Folder() const { return m_folder.string(); }
     std::string EventsPath() const { return (m_folder / "events.jsonl").string(); }
@@ -38,6 +28,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     void WriteText(const std::string& text) const { std::ofstream(EventsPath(), std::ios::binary) << text; }
+
+    testing_support::TempFolder m_temp{"stats"};
 
     fs::path m_folder;
 };

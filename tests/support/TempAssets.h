@@ -4,25 +4,15 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "platform/Platform.h"
+#include "tests/support/TempFolder.h"
 #include "platform/sdl/SdlImageCodec.h"
 
 namespace testing_support {
 
 class TempAssets {
 public:
-    TempAssets() {
-        static int counter = 0;
-        m_root = std::filesystem::temp_directory_path() /
-                 ("tenrooms-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(m_root);
-    }
-    ~TempAssets() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
     std::string Root() const { return m_root.string(); }
     tr::SdlImageCodec& Codec() { return m_codec; }
 
@@ -42,7 +32,8 @@ public:
     }
 
 private:
-    std::filesystem::path m_root;
+    TempFolder m_folder{"assets"};
+    std::filesystem::path m_root = m_folder.Path();
     tr::SdlImageCodec m_codec;
 };
 

@@ -21,8 +21,14 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 std::string DataFolderFor(const Options& o, Platform& p) {
     std::string folder = o.dataDir.empty() && p.system ? p.system->DataFolder() : o.dataDir;
     std::error_code ec;
-    if (!folder.empty() && o.freshData) std::filesystem::remove_all(folder, ec);
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (!folder.empty() && o.freshData) {
+        // Only the game's own files go: the folder may be one the user keeps other things in.
+        for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            std::string name = entry.path().filename().string();
+            if (name == "events.jsonl" || name.rfind("settings.json", 0) == 0) std::filesystem::remove(entry.path(), ec);
+        }
+    }
     return folder;
 }
 

@@ -22,14 +22,20 @@ double InSine(double t, double, double) { return 1 - std::cos(t * kPiD / 2); }
 double OutSine(double t, double, double) { return std::sin(t * kPiD / 2); }
 double InOutSine(double t, double, double) { return -(std::cos(kPiD * t) - 1) / 2; }
 
-// Polynomial curves of degree n.
+// Polynomial curves of degree N (multiplied out: std::pow is slow on the per-frame path).
 template <int N>
-double InPow(double t, double, double) { return std::pow(t, N); }
+constexpr double Pow(double x) {
+    double r = 1;
+    for (int i = 0; i < N; ++i) r *= x;
+    return r;
+}
 template <int N>
-double OutPow(double t, double, double) { return 1 - std::pow(1 - t, N); }
+double InPow(double t, double, double) { return Pow<N>(t); }
+template <int N>
+double OutPow(double t, double, double) { return 1 - Pow<N>(1 - t); }
 template <int N>
 double InOutPow(double t, double, double) {
-    return t < 0.5 ? std::pow(2.0, N - 1) * std::pow(t, N) : 1 - std::pow(-2 * t + 2, N) / 2;
+    return t < 0.5 ? Pow<N - 1>(2.0) * Pow<N>(t) : 1 - Pow<N>(-2 * t + 2) / 2;
 }
 
 double InExpo(double t, double, double) { return t == 0 ? 0 : std::pow(2, 10 * t - 10); }

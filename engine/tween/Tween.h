@@ -4,6 +4,7 @@
 // every query returns its default. Copying a handle copies the id, not the tween.
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/tween/Easing.h"
 
@@ -11,16 +12,21 @@ namespace tr {
 
 class Object;
 class TweenManager;
+namespace tween::detail {
+struct Node;
+}
 
 /// How a looping tween starts its next loop: from the start again, or back the way it came.
 enum class LoopType : std::uint8_t { Restart, Yoyo };
 
 class Tween {
 public:
+    /// An empty handle: every method does nothing.
     Tween() = default;
 
     /// True while the tween exists (not killed, not removed after completing, target alive).
     bool IsActive() const;
+    /// Same as IsActive.
     explicit operator bool() const { return IsActive(); }
     /// True while it exists, is not paused and has not completed.
     bool IsPlaying() const;
@@ -73,7 +79,9 @@ protected:
     friend class TweenManager;
     Tween(TweenManager* manager, std::uint32_t serial, std::uint32_t slot, std::uint32_t generation)
         : m_manager(manager), m_serial(serial), m_slot(slot), m_generation(generation) {}
+    // The live manager of this handle, and the live record it names (null when gone).
     TweenManager* Manager() const;
+    tween::detail::Node* Find(TweenManager** manager = nullptr) const;
 
     TweenManager* m_manager = nullptr;
     std::uint32_t m_serial = 0;
@@ -86,7 +94,23 @@ protected:
 /// added to it is played by it alone (its own Play, Pause, Kill... are refused).
 class Sequence : public Tween {
 public:
+    /// An empty handle: every method does nothing.
     Sequence() = default;
+
+    // The settings of Tween, returning the sequence so building can go on after them.
+    Sequence SetEase(Ease e, float shape = kEaseDefaultParam, float period = 0) const {
+        return Same(Tween::SetEase(e, shape, period));
+    }
+    Sequence SetLoops(int count, LoopType type = LoopType::Restart) const { return Same(Tween::SetLoops(count, type)); }
+    Sequence SetDelay(float seconds) const { return Same(Tween::SetDelay(seconds)); }
+    Sequence SetAutoKill(bool autoKill) const { return Same(Tween::SetAutoKill(autoKill)); }
+    Sequence SetTarget(const Object& target) const { return Same(Tween::SetTarget(target)); }
+    Sequence OnComplete(std::function<void()> fn) const { return Same(Tween::OnComplete(std::move(fn))); }
+    Sequence OnStepComplete(std::function<void()> fn) const { return Same(Tween::OnStepComplete(std::move(fn))); }
+    Sequence OnUpdate(std::function<void()> fn) const { return Same(Tween::OnUpdate(std::move(fn))); }
+    Sequence OnKill(std::function<void()> fn) const { return Same(Tween::OnKill(std::move(fn))); }
+    Sequence Pause() const { return Same(Tween::Pause()); }
+    Sequence Play() const { return Same(Tween::Play()); }
 
     /// Adds the tween as a new step after everything already on the timeline.
     Sequence Append(const Tween& tween) const;
@@ -104,6 +128,7 @@ public:
 private:
     friend class TweenManager;
     using Tween::Tween;
+    Sequence Same(const Tween&) const { return *this; }
 };
 
 }  // namespace tr

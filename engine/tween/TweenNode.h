@@ -93,8 +93,8 @@ double Local(const Node& n);
 bool TargetAlive(Node& n);
 /// Advances by dt seconds, firing callbacks; returns the time not used (after the node completed).
 double Advance(Node& n, double dt, const Guard& g);
-/// Puts the node at local time t (0..Total) without callbacks.
-void Seek(Node& n, double t, const Guard& g);
+/// Puts the node at local time t (0..Total), or after all its loops when `end`, without callbacks.
+void Seek(Node& n, double t, bool end, const Guard& g);
 /// Jumps to the end of all loops and fires OnComplete (children in timeline order first).
 void CompleteNode(Node& n, const Guard& g);
 /// Puts the node back at its start values (if it ever read them) and resets its state.

@@ -114,9 +114,9 @@ Tween TypeText(Target<Text> label, std::string text, float secondsPerUnit) {
                    std::to_string(secondsPerUnit));
         return {};
     }
-    auto value = std::make_unique<TypeValue>(l, std::move(text));
-    float duration = static_cast<float>(value->Units()) * secondsPerUnit;
-    return Animate(std::move(value), duration, l).SetEase(Ease::Linear);
+    // Markup is never shown half typed, but its characters still count in the duration.
+    float duration = static_cast<float>(VisibleUtf16Length(text, false)) * secondsPerUnit;
+    return Animate(std::make_unique<TypeValue>(l, std::move(text)), duration, l);
 }
 
 Tween ScrambleText(Target<Text> label, std::string text, float duration, std::string_view charset) {
@@ -125,7 +125,7 @@ Tween ScrambleText(Target<Text> label, std::string text, float duration, std::st
     static std::uint32_t s_seeds = 0;
     std::uint32_t seed = 0x9E3779B9u * ++s_seeds;
     auto value = std::make_unique<ScrambleValue>(l, std::move(text), charset, seed | 1u);
-    return Animate(std::move(value), duration, l).SetEase(Ease::Linear);
+    return Animate(std::move(value), duration, l);
 }
 
 }  // namespace tr::tween

@@ -110,14 +110,14 @@ TEST_F(TweenText, TypingRevealsWholeCharactersAndWholeTagsOnly) {
     }
 }
 
-TEST_F(TweenText, TypingLastsTheVisibleUtf16LengthTimesTheTimePerUnit) {
+TEST_F(TweenText, TypingLastsTheWholeUtf16LengthMarkupIncludedTimesTheTimePerUnit) {
     struct Case {
         const char* text;
         bool rich;
         float seconds;
     };
     const Case cases[] = {
-        {"hello", true, 0.5f}, {"a😀b", true, 0.4f}, {"<b>hi</b>", true, 0.2f}, {"<b>hi</b>", false, 0.9f},
+        {"hello", true, 0.5f}, {"a😀b", true, 0.4f}, {"<b>hi</b>", true, 0.9f}, {"<b>hi</b>", false, 0.9f},
         {"", true, 0},
     };
     for (const Case& c : cases) {
@@ -133,7 +133,7 @@ TEST_F(TweenText, TypingLastsTheVisibleUtf16LengthTimesTheTimePerUnit) {
 
 TEST_F(TweenText, TypingWithRichTextOffTypesTagsAsCharacters) {
     label->m_RichText = false;
-    Strings shown = Shown(tween::TypeText(label, "<b>x", 0.1f), 0.1f);
+    Strings shown = Shown(tween::TypeText(label, "<b>x", 0.1f).SetEase(Ease::Linear), 0.1f);
     EXPECT_EQ(shown, (Strings{"", "<", "<b", "<b>", "<b>x"}));
 }
 
@@ -168,7 +168,7 @@ TEST_F(TweenText, ScramblingKeepsTagsWholeAndInPlaceAndEndsOnTheNewText) {
 
 TEST_F(TweenText, ScramblingRewindsToTheOldTextAndUsesOnlyTheGivenCharacters) {
     label->SetText("old");
-    Tween t = tween::ScrambleText(label, "abcdefgh", 1, "<>xy").SetAutoKill(false);
+    Tween t = tween::ScrambleText(label, "abcdefgh", 1, "<>xy").SetEase(Ease::Linear).SetAutoKill(false);
     tweens.Step(0.25f);
     std::string s = label->GetText();
     EXPECT_EQ(s.substr(0, 2), "ab");

@@ -11,6 +11,8 @@ namespace tr {
 
 class DrawList;
 class Texture;
+class IFonts;     // platform/Fonts.h
+class IDebugGui;  // platform/DebugGui.h
 
 /// The primary pointer (first touch or left mouse button) as sampled once per frame.
 struct PointerSample {
@@ -76,6 +78,8 @@ struct Platform {
     IInput* input = nullptr;
     ISystem* system = nullptr;
     IImageCodec* images = nullptr;
+    IFonts* fonts = nullptr;
+    IDebugGui* debugGui = nullptr;
 };
 
 }  // namespace tr

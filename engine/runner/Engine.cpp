@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EngineClasses.h"
+#include "engine/ui/LayoutGroups.h"
 
 namespace tr {
 namespace {
@@ -62,6 +63,7 @@ void Engine::Step(float dt, bool render) {
     m_scene->RunUpdates(dt);
     m_routines.Step(dt);
     m_tweens.Step(dt);
+    UpdateLayoutGroups(*m_scene);
     if (render) {
         BuildDrawList(*m_scene, m_drawList);
         if (m_platform.video) m_platform.video->Render(m_drawList, kReference);

@@ -1,0 +1,7 @@
+#include "engine/ui/LayoutGroups.h"
+
+namespace tr {
+
+void UpdateLayoutGroups(Scene&) {}
+
+}  // namespace tr

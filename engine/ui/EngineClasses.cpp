@@ -15,6 +15,8 @@ void RegisterEngineClasses(ClassRegistry& r) {
         .Field("m_Sprite", &Image::m_Sprite)
         .Field("m_PreserveAspect", &Image::m_PreserveAspect);
     r.Class<Button>("Button").Field("m_OnClick", &Button::m_OnClick).Field("m_Interactable", &Button::m_Interactable);
+    RegisterTextClasses(r);
+    RegisterWidgetClasses(r);
 }
 
 }  // namespace tr

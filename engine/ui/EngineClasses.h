@@ -6,4 +6,9 @@ class ClassRegistry;
 
 void RegisterEngineClasses(ClassRegistry& registry);
 
+/// The text label and its records (engine/ui/TextClasses.cpp).
+void RegisterTextClasses(ClassRegistry& registry);
+/// Raw image, mask, scroll view, layout group, fitter, particles (engine/ui/WidgetClasses.cpp).
+void RegisterWidgetClasses(ClassRegistry& registry);
+
 }  // namespace tr

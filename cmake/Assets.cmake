@@ -26,3 +26,19 @@ foreach(f ${SVG_FILES})
 endforeach()
 
 add_custom_target(assets ALL DEPENDS ${ASSET_OUTPUTS})
+
+# Sound clips are synthesised from the readable scores in tools/sounds by our own tool.
+add_executable(soundsynth tools/soundsynth/main.cpp tools/soundsynth/Score.cpp tools/soundsynth/Synth.cpp)
+file(GLOB SCORE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/sounds/*.score)
+set(SOUND_OUTPUTS)
+foreach(score ${SCORE_FILES})
+  get_filename_component(name ${score} NAME_WE)
+  set(out ${BUILD_ASSETS}/Sounds/${name}.wav)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${BUILD_ASSETS}/Sounds
+    COMMAND $<TARGET_FILE:soundsynth> ${score} ${out}
+    DEPENDS ${score} soundsynth VERBATIM)
+  list(APPEND SOUND_OUTPUTS ${out})
+endforeach()
+add_custom_target(sounds ALL DEPENDS ${SOUND_OUTPUTS})
+add_dependencies(assets sounds)

@@ -5,6 +5,7 @@
 #include "engine/runner/Engine.h"
 #include "engine/runner/Runner.h"
 #include "game/GameRegistry.h"
+#include "game/debug/LogToScreen.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
 
     tr::GameHooks hooks;
     hooks.registerClasses = game::RegisterGameClasses;
-    hooks.startGame = [](tr::Engine& engine, const tr::Options&) {
+    hooks.startGame = [](tr::Engine& engine, const tr::Options& o) {
         engine.Prefabs().Instantiate(kFirstScene, engine.GetScene().Root());
+        if (o.console) engine.GetScene().CreateObject("Console")->AddComponent<game::LogToScreen>();
     };
     return tr::Run(*options, platform.Services(), hooks);
 }

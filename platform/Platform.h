@@ -34,6 +34,9 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     /// Draws the canvas (referenceSize units, origin at its centre) letterboxed into the screen.
     virtual void Render(const DrawList& list, Vec2 referenceSize) = 0;
+    /// Shows the rendered frame with the debug GUI drawn over it; the frame loop calls it once
+    /// per drawn frame, after the debug pass. Backends without a screen do nothing.
+    virtual void Present() {}
     /// Writes what the last Render drew as a PNG; false with a log line on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
 };

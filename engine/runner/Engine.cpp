@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EngineClasses.h"
+#include "engine/ui/FontService.h"
+#include "engine/ui/GuiPass.h"
 #include "engine/ui/LayoutGroups.h"
 
 namespace tr {
@@ -25,6 +27,7 @@ Engine::Engine(Platform platform, EngineConfig config)
     EventSystem::SetCurrent(&m_events);
     TweenManager::SetCurrent(&m_tweens);
     RoutineRunner::SetCurrent(&m_routines);
+    FontService::SetFonts(platform.fonts);
     RegisterEngineClasses(m_registry);
     m_scene = std::make_unique<Scene>();
 }
@@ -69,6 +72,8 @@ void Engine::Step(float dt, bool render) {
         if (m_platform.video) m_platform.video->Render(m_drawList, kReference);
     }
     if (debugPass) debugPass();
+    RunGuiPass(*m_scene, m_platform.debugGui);
+    if (render && m_platform.video) m_platform.video->Present();  // the debug GUI lies over the scene
     m_scene->FlushDestroyed();
     m_scene->AdvanceClock(dt);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One running game: the scene, the services it uses and the frame loop that steps them in the
 // fixed order: platform events, pointer dispatch, first runs, per-frame steps, routines, tweens,
-// layout groups, draw list, debug pass, end-of-frame destruction.
+// layout groups, draw list, debug pass, present, end-of-frame destruction.
 #include <functional>
 #include <memory>
 #include <string>

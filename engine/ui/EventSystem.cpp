@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace tr {
@@ -32,12 +33,18 @@ EventSystem* EventSystem::Current() { return g_current; }
 void EventSystem::SetCurrent(EventSystem* system) { g_current = system; }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Scene& scene, Vec2 screen, const Camera& camera) const {
-    Vec2 world = camera.ScreenToWorld(screen);
-    std::vector<Graphic*> hits;
-    ForEachGraphicInDrawOrder(scene.Root(), [&](Graphic& g) {
-        if (g.Clickable() && !g.IsDestroying() && g.HitTest(world)) hits.push_back(&g);
-    });
-    return {hits.rbegin(), hits.rend()};
+    // Collects hits in drawing order; a mask the point lies outside of hides its whole subtree.
+    struct HitWalker : UiWalker {
+        Vec2 world;
+        std::vector<Graphic*> hits;
+        void VisitGraphic(Graphic& g) override {
+            if (g.Clickable() && !g.IsDestroying() && g.HitTest(world)) hits.push_back(&g);
+        }
+        bool EnterMask(Mask& mask) override { return mask.Contains(world); }
+    } walker;
+    walker.world = camera.ScreenToWorld(screen);
+    WalkInDrawOrder(scene.Root(), walker);
+    return {walker.hits.rbegin(), walker.hits.rend()};
 }
 
 Graphic* EventSystem::RaycastTop(Scene& scene, Vec2 screen, const Camera& camera) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/null/NullFonts.h"
 
 namespace tr {
 
@@ -90,10 +91,11 @@ public:
     NullVideo video;
     NullInput input;
     NullSystem system;
+    NullFonts fonts;
     IImageCodec* images = nullptr;
 
     /// Pointers to the members above, valid while this object lives.
-    Platform Services() { return {&video, &input, &system, images}; }
+    Platform Services() { return {&video, &input, &system, images, &fonts}; }
 };
 
 }  // namespace tr

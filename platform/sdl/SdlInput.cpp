@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlInput.h"
 
+#include "platform/sdl/SdlDebugGui.h"
 #include "platform/sdl/SdlVideo.h"
 
 namespace tr {
@@ -16,6 +17,7 @@ void SdlInput::Poll(InputFrame& frame) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (m_gui) m_gui->ProcessEvent(event);  // once per event, even when it waits a frame here
         if (!Handle(event, frame, changed)) {
             // Later events stay in SDL's queue so their order is kept.
             m_held = event;
@@ -45,6 +47,10 @@ bool SdlInput::Handle(const SDL_Event& e, InputFrame& frame, bool& changed) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         if (m_fingerDown || m_mouseDown) break;
+        if (GuiTakes(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)))) {
+            m_mouseDown = m_guiGesture = true;  // the game's pointer does not change
+            break;
+        }
         if (changed) return false;
         changed = true;
         m_mouseDown = true;
@@ -52,6 +58,10 @@ bool SdlInput::Handle(const SDL_Event& e, InputFrame& frame, bool& changed) {
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !m_mouseDown) break;
+        if (m_guiGesture) {
+            m_mouseDown = m_guiGesture = false;
+            break;
+        }
         if (changed) return false;
         changed = true;
         m_mouseDown = false;
@@ -60,6 +70,12 @@ bool SdlInput::Handle(const SDL_Event& e, InputFrame& frame, bool& changed) {
     case SDL_FINGERDOWN:
         // Fingers SDL makes up from the mouse would count twice too.
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || m_fingerDown || m_mouseDown) break;
+        if (GuiTakes(FromNormalised(e.tfinger.x, e.tfinger.y))) {
+            m_fingerDown = m_guiGesture = true;
+            m_touchId = e.tfinger.touchId;
+            m_fingerId = e.tfinger.fingerId;
+            break;
+        }
         if (changed) return false;
         changed = true;
         m_fingerDown = true;
@@ -74,6 +90,10 @@ bool SdlInput::Handle(const SDL_Event& e, InputFrame& frame, bool& changed) {
         break;
     case SDL_FINGERUP:
         if (!m_fingerDown || e.tfinger.touchId != m_touchId || e.tfinger.fingerId != m_fingerId) break;
+        if (m_guiGesture) {
+            m_fingerDown = m_guiGesture = false;
+            break;
+        }
         if (changed) return false;
         changed = true;
         m_fingerDown = false;
@@ -91,6 +111,10 @@ Vec2 SdlInput::FromWindow(float x, float y) const {
     float sx = window.x > 0 ? screen.x / window.x : 1.0f;
     float sy = window.y > 0 ? screen.y / window.y : 1.0f;
     return {x * sx, screen.y - y * sy};
+}
+
+bool SdlInput::GuiTakes(Vec2 at) const {
+    return m_gui && m_gui->TakesPress({at.x, m_video.ScreenSize().y - at.y});
 }
 
 Vec2 SdlInput::FromNormalised(float x, float y) const {

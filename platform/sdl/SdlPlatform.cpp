@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/SdlDebugGui.h"
+#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlSystem.h"
@@ -20,17 +22,27 @@ SdlPlatform::SdlPlatform(const SdlOptions& options) {
     m_input = std::make_unique<SdlInput>(*m_video);
     m_system = std::make_unique<SdlSystem>(options.headless);
     m_images = std::make_unique<SdlImageCodec>();
+    m_fonts = std::make_unique<SdlFonts>();
+    m_debugGui = std::make_unique<SdlDebugGui>(*m_video);
+    m_input->SetDebugGui(m_debugGui.get());
     m_ok = m_sdlStarted && m_video->Ok();
 }
 
 SdlPlatform::~SdlPlatform() {
+    m_fonts.reset();
     m_images.reset();
     m_system.reset();
     m_input.reset();
+    m_debugGui.reset();
     m_video.reset();
     if (m_sdlStarted) SDL_Quit();
 }
 
-Platform SdlPlatform::Services() { return {m_video.get(), m_input.get(), m_system.get(), m_images.get()}; }
+Platform SdlPlatform::Services() {
+    Platform p{m_video.get(), m_input.get(), m_system.get(), m_images.get()};
+    p.fonts = m_fonts.get();
+    p.debugGui = m_debugGui.get();
+    return p;
+}
 
 }  // namespace tr

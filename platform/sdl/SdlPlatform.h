@@ -12,6 +12,8 @@ class SdlVideo;
 class SdlInput;
 class SdlSystem;
 class SdlImageCodec;
+class SdlFonts;
+class SdlDebugGui;
 
 /// How the SDL backend starts.
 struct SdlOptions {
@@ -32,7 +34,8 @@ public:
 
     /// True when SDL started and a renderer exists.
     bool Ok() const { return m_ok; }
-    /// Pointers to this object's video, input, system and image services, valid while it lives.
+    /// Pointers to this object's video, input, system, image, font and debug GUI services, valid while
+    /// it lives.
     Platform Services();
 
     /// The concrete services, for what the interfaces do not offer (e.g. the window size).
@@ -40,6 +43,8 @@ public:
     SdlInput& Input() { return *m_input; }
     SdlSystem& System() { return *m_system; }
     SdlImageCodec& Images() { return *m_images; }
+    SdlFonts& Fonts() { return *m_fonts; }
+    SdlDebugGui& DebugGui() { return *m_debugGui; }
 
 private:
     bool m_ok = false;
@@ -48,6 +53,8 @@ private:
     std::unique_ptr<SdlInput> m_input;
     std::unique_ptr<SdlSystem> m_system;
     std::unique_ptr<SdlImageCodec> m_images;
+    std::unique_ptr<SdlFonts> m_fonts;
+    std::unique_ptr<SdlDebugGui> m_debugGui;  // goes before the video it draws with
 };
 
 }  // namespace tr

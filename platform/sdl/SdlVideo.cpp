@@ -93,13 +93,29 @@ void SdlVideo::Render(const DrawList& list, Vec2 referenceSize) {
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     Draw(list, referenceSize, w, h);
     m_rendered = true;
+    m_overlayOnSurface = false;
     if (m_headless) {
         SDL_RenderFlush(m_renderer);  // the surface now holds the frame
     } else {
         m_lastList = list;
         m_lastReference = referenceSize;
+    }
+}
+
+void SdlVideo::Present() {
+    if (!m_renderer || !m_rendered) return;
+    if (m_headless) {
+        if (!m_overlayOnSurface) DrawOverlay();
+        SDL_RenderFlush(m_renderer);
+    } else {
+        DrawOverlay();
         SDL_RenderPresent(m_renderer);
     }
+}
+
+void SdlVideo::DrawOverlay() {
+    if (m_overlay) m_overlay();
+    m_overlayOnSurface = m_headless;
 }
 
 void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int height) {
@@ -246,6 +262,7 @@ bool SdlVideo::SaveScreenshot(const std::string& path) {
             : nullptr;
         if (target) SDL_SetRenderTarget(m_renderer, target);
         Draw(m_lastList, m_lastReference, w, h);
+        DrawOverlay();
         int read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
         if (target) {
             SDL_SetRenderTarget(m_renderer, nullptr);
@@ -256,6 +273,9 @@ bool SdlVideo::SaveScreenshot(const std::string& path) {
             SDL_FreeSurface(shot);
             return false;
         }
+    } else if (!m_overlayOnSurface) {
+        DrawOverlay();
+        SDL_RenderFlush(m_renderer);
     }
     bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) Log::Error(SdlError(("screenshot " + path).c_str()));

@@ -1,5 +1,6 @@
 #pragma once
 // Draws a DrawList with SDL's 2D renderer, letterboxed, into a window or an offscreen surface.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,15 +35,26 @@ public:
     /// Window size in the units SDL's mouse events use; equals ScreenSize unless high DPI scales.
     Vec2 WindowSize() const;
     /// Clears to black and draws the commands in order, clipped to the letterbox; uploads dirty
-    /// texture regions first. Windowed, the frame is presented.
+    /// texture regions first. Headless, the surface then holds the frame; windowed, Present
+    /// shows it.
     void Render(const DrawList& list, Vec2 referenceSize) override;
-    /// Writes the last rendered frame as a PNG, creating the parent folder; false with an error
-    /// line when nothing was rendered yet or writing failed.
+    /// Draws the overlay over the rendered frame, then shows it (windowed) or finishes it in the
+    /// surface (headless).
+    void Present() override;
+    /// Drawing done over every frame after the scene, at Present and in screenshots (the debug
+    /// GUI); empty removes it.
+    void SetOverlay(std::function<void()> draw) { m_overlay = std::move(draw); }
+    /// The renderer and window the debug GUI draws with; null when absent (no window headless).
+    SDL_Renderer* Renderer() const { return m_renderer; }
+    SDL_Window* Window() const { return m_window; }
+    /// Writes the last rendered frame with the overlay as a PNG, creating the parent folder;
+    /// false with an error line when nothing was rendered yet or writing failed.
     bool SaveScreenshot(const std::string& path) override;
 
 private:
     void Draw(const DrawList& list, Vec2 referenceSize, int width, int height);
     void Flush(SDL_Texture* texture);
+    void DrawOverlay();
     /// The renderer's copy of the texture, created or updated as needed; null when it cannot draw.
     SDL_Texture* Prepare(Texture& texture);
 
@@ -57,6 +69,8 @@ private:
     std::vector<int> m_indices;
     bool m_rendered = false;
     bool m_geometryFailed = false;
+    std::function<void()> m_overlay;
+    bool m_overlayOnSurface = false;  // headless: the surface already shows the overlay
     // Windowed frames are presented and gone; screenshots draw this copy again offscreen.
     DrawList m_lastList;
     Vec2 m_lastReference;

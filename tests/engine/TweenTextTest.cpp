@@ -30,6 +30,7 @@ TEST(RichText, RecognisesSupportedTagsWholeAndNothingElse) {
         {"<color=#ff00>", 13}, {"<color=#ff0>", 12}, {"<color=#ff00000>", 0}, {"<color=#gg0000>", 0},
         {"<size=>", 0},        {"<size=big>", 0},   {"<b=1>", 0},            {"</foo>", 0},
         {"<<b>", 0},           {"a<b>", 0},         {"<3 you>", 0},          {"", 0},
+        {"<color=foo>", 0},    {"<color=Grey>", 12}, {"<size=+4>", 9},        {"</b=1>", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(RichTagLength(c.text), c.length) << c.text;
 }
@@ -50,6 +51,7 @@ TEST(RichText, CountsVisibleUtf16UnitsOutsideTags) {
         {"1 < 2 > 0", true, 9},
         {"\xff\xfe" "a", true, 3},  // stray bytes count one each
         {"\xe4\xbd", true, 2},        // a cut-off sequence too
+        {"</b>x<b>y", true, 6},    // a closing tag that closes nothing is text
         {"", true, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(VisibleUtf16Length(c.text, c.rich), c.units) << c.text;

@@ -1,0 +1,50 @@
+#pragma once
+// Fonts through SDL_ttf (FreeType with HarfBuzz shaping); needs no window or video subsystem.
+// DejaVu Sans draws Latin, Greek and Cyrillic; Noto Sans CJK draws whatever DejaVu lacks (Han,
+// kana, Hangul, CJK punctuation) in the regional face the style names.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Fonts.h"
+
+namespace tr {
+
+/// Where SdlFonts looks for its files.
+struct SdlFontFolders {
+    std::string latin = "/usr/share/fonts/truetype/dejavu";  // DejaVuSans.ttf, DejaVuSans-Bold.ttf
+    std::string cjk = "/usr/share/fonts/opentype/noto";      // NotoSansCJK-Regular.ttc, NotoSansCJK-Bold.ttc
+    /// Searched through for the same file names when they are not in the folders above.
+    std::vector<std::string> search = {"/usr/share/fonts", "/usr/local/share/fonts"};
+};
+
+class SdlFonts final : public IFonts {
+public:
+    /// Starts SDL_ttf (once per process) and finds the font files. A missing family is one error
+    /// line; its characters then come from the other family when it has them, else draw nothing.
+    explicit SdlFonts(const SdlFontFolders& folders = {});
+    ~SdlFonts() override;
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    /// Metrics of the Latin face in the style (of the CJK face when DejaVu is missing); zeros when
+    /// there is no font at all.
+    LineMetrics Metrics(const FontStyle& style) override;
+    /// Sum of the widths of the run's pieces, each shaped in the face that draws it.
+    int Measure(std::string_view utf8, const FontStyle& style) override;
+    /// Shapes and draws each piece in its face, on the Latin face's baseline.
+    bool Rasterise(std::string_view utf8, const FontStyle& style, DecodedImage& out) override;
+
+    /// The characters of the text that no face provides in the style (they are left out); empty
+    /// when all can be drawn.
+    std::u32string MissingGlyphs(std::string_view utf8, const FontStyle& style);
+    /// The file the Latin (cjk false) or CJK face is read from, "" when it is missing.
+    std::string FontFile(bool cjk, bool bold) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace tr

@@ -62,12 +62,12 @@ public:
 
     /// Metrics of the style; every run's picture is ascent + descent tall.
     virtual LineMetrics Metrics(const FontStyle& style) = 0;
-    /// Width in pixels of the run's picture (no line breaks in it); 0 for empty text or when no font
-    /// can draw it.
+    /// Advance in pixels of the run (no line breaks in it): where the next run starts; 0 for empty
+    /// text or when no font can draw it.
     virtual int Measure(std::string_view utf8, const FontStyle& style) = 0;
-    /// Draws one line as white glyphs with their coverage in alpha: Measure wide, ascent + descent
-    /// tall, baseline `ascent` rows below the top. False with an empty picture when nothing can be
-    /// drawn.
+    /// Draws one line as white glyphs with their coverage in alpha: at least Measure wide (slanted
+    /// glyphs may reach further right, over what follows), ascent + descent tall, baseline `ascent`
+    /// rows below the top. False with an empty picture when nothing can be drawn.
     virtual bool Rasterise(std::string_view utf8, const FontStyle& style, DecodedImage& out) = 0;
 
     /// Rasterise into a new texture; null when nothing can be drawn.

@@ -1,6 +1,7 @@
 #pragma once
 // Replays: small scripts, one step per line, '#' starts a comment. They act on objects by their
 // path from the scene root, through real hit testing, and check what the player would see.
+//   scene PATH                    (first step only) open this prefab instead of the game's first scene
 //   tap PATH                      tap the object's centre
 //   tap-at X Y                    tap a canvas point (reference units, origin at the centre)
 //   drag PATH DX DY SECONDS       press at the object's centre and move by (DX, DY) canvas units
@@ -37,6 +38,7 @@ struct ReplayStep {
 
 struct ReplayScript {
     std::string file;
+    std::string scene;  // prefab to open first, when the script names one
     std::vector<ReplayStep> steps;
 };
 

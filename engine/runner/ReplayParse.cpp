@@ -65,6 +65,12 @@ std::optional<ReplayScript> ParseReplay(const std::string& text, const std::stri
         ReplayStep s;
         s.line = lineNo;
         std::vector<float> n;
+        if (cmd == "scene") {
+            if (rest.empty()) return fail("'scene' needs a prefab path");
+            if (!script.steps.empty() || !script.scene.empty()) return fail("'scene' must come before every other step");
+            script.scene = rest;
+            continue;
+        }
         if (cmd == "tap" || cmd == "expect-active" || cmd == "expect-inactive" || cmd == "expect-clickable" ||
             cmd == "expect-unclickable" || cmd == "screenshot" || cmd == "expect-log") {
             if (rest.empty()) return fail("'" + cmd + "' needs " + (cmd == "screenshot" ? "a file" : cmd == "expect-log" ? "a text" : "an object path"));

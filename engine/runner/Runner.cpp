@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/runner/Engine.h"
 #include "engine/runner/GesturePointer.h"
 #include "engine/runner/Replay.h"
+#include "engine/ui/FontService.h"
 
 namespace tr {
 namespace {
@@ -41,21 +43,23 @@ void SafeStep(Engine& engine, float dt, bool render) {
     }
 }
 
-int RunReplay(const Options& o, Engine& engine, GesturePointer& pointer) {
-    std::ifstream in(o.replay);
+// Reads and parses the replay file; prints the reason and returns nothing on failure.
+std::optional<ReplayScript> LoadReplay(const std::string& file) {
+    std::ifstream in(file);
     if (!in) {
-        std::fprintf(stderr, "replay %s: cannot read the file\n", o.replay.c_str());
-        return 2;
+        std::fprintf(stderr, "replay %s: cannot read the file\n", file.c_str());
+        return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    auto script = ParseReplay(text.str(), o.replay, error);
-    if (!script) {
-        std::fprintf(stderr, "replay %s\n", error.c_str());
-        return 2;
-    }
-    ReplayPlayer player(std::move(*script), engine, pointer);
+    auto script = ParseReplay(text.str(), file, error);
+    if (!script) std::fprintf(stderr, "replay %s\n", error.c_str());
+    return script;
+}
+
+int RunReplay(const Options& o, ReplayScript script, Engine& engine, GesturePointer& pointer) {
+    ReplayPlayer player(std::move(script), engine, pointer);
     LogCapture errors;
     SafeStep(engine, kFixedStep, false);  // first runs happen before the first step acts
     while (true) {
@@ -100,6 +104,9 @@ int Run(const Options& o, Platform platform, const GameHooks& hooks) {
                         : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Engine engine(platform, EngineConfig{o.assetRoot, o.checkAssets ? std::string() : DataFolderFor(o, platform)});
     if (hooks.registerClasses) hooks.registerClasses(engine.Registry());
+    // Glyph forms follow the language shown; the game may change it once it has chosen its texts.
+    std::string language = !o.lang.empty() ? o.lang : platform.system ? platform.system->SystemLanguage() : "";
+    if (!language.empty()) FontService::SetTextLanguage(language);
 
     if (o.checkAssets) {
         Log::SetEchoToStderr(false);
@@ -113,15 +120,18 @@ int Run(const Options& o, Platform platform, const GameHooks& hooks) {
     bool scripted = !o.replay.empty() || o.monkeySteps > 0;
     if (scripted) engine.SetInput(&pointer);
 
-    if (!o.scene.empty()) {
-        if (!engine.Prefabs().Instantiate(o.scene, engine.GetScene().Root())) return 2;
+    std::optional<ReplayScript> replay;
+    if (!o.replay.empty() && !(replay = LoadReplay(o.replay))) return 2;
+    std::string scene = replay && !replay->scene.empty() ? replay->scene : o.scene;
+    if (!scene.empty()) {
+        if (!engine.Prefabs().Instantiate(scene, engine.GetScene().Root())) return 2;
     } else if (hooks.startGame) {
         hooks.startGame(engine, o);
     }
 
     int code = 0;
     if (!o.replay.empty()) {
-        code = RunReplay(o, engine, pointer);
+        code = RunReplay(o, std::move(*replay), engine, pointer);
     } else if (o.monkeySteps > 0) {
         code = RunMonkey(o, engine, pointer, hooks);
     } else if (o.headless) {

@@ -273,6 +273,7 @@ std::vector<RichSpan> ParseRichText(std::string_view text, bool rich, const Rich
         style.underline = base.underline || underline > 0;
         style.strikethrough = base.strikethrough || strike > 0;
         style.color = colors.back();
+        style.colored = base.colored || colors.size() > 1;
         style.size = sizes.back();
     }
     return spans;

@@ -41,6 +41,7 @@ struct RichStyle {
     int size = 36;  // pixels per em
     bool bold = false, italic = false, underline = false, strikethrough = false;
     Color color = Color::White();
+    bool colored = false;  // a <color> tag sets it: the colour replaces the label's, alpha still fades
     constexpr bool operator==(const RichStyle&) const = default;
 };
 

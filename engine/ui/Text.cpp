@@ -96,14 +96,15 @@ void Text::Rebuild(Vec2 size) {
     for (const LaidRun& run : m_layout.runs) {
         if (!Blank(run.text))
             if (std::shared_ptr<Texture> t = FontService::RunTexture(run.text, run.font))
-                m_quads.push_back({t, {run.x, run.y, float(t->Width()), float(t->Height())}, run.color});
+                m_quads.push_back({t, {run.x, run.y, float(t->Width()), float(t->Height())}, run.color, run.colored});
+        if (run.width <= 0) continue;
         // Lines under and through the text, placed from the size like a regular face's.
         float em = float(run.font.size), thickness = std::max(1.0f, std::round(em / 16));
         float baseline = run.y + float(run.ascent);
         if (run.underline)
-            m_quads.push_back({nullptr, {run.x, baseline + std::round(em / 10), float(run.width), thickness}, run.color});
+            m_quads.push_back({nullptr, {run.x, baseline + std::round(em / 10), float(run.width), thickness}, run.color, run.colored});
         if (run.strikethrough)
-            m_quads.push_back({nullptr, {run.x, baseline - std::round(em * 0.3f), float(run.width), thickness}, run.color});
+            m_quads.push_back({nullptr, {run.x, baseline - std::round(em * 0.3f), float(run.width), thickness}, run.color, run.colored});
     }
 }
 
@@ -117,7 +118,9 @@ void Text::Draw(DrawList& list) {
     for (const Quad& q : m_quads) {
         float x0 = left + q.rect.x, x1 = x0 + q.rect.w, y1 = top - q.rect.y, y0 = y1 - q.rect.h;
         Vec2 corners[4] = {m.Apply({x0, y0}), m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0})};
-        Color c{m_Color.r * q.color.r, m_Color.g * q.color.g, m_Color.b * q.color.b, m_Color.a * q.color.a};
+        // A tagged colour replaces the label's; the label's alpha still fades every run.
+        Color c = q.colored ? q.color.WithAlpha(q.color.a * m_Color.a)
+                            : Color{m_Color.r * q.color.r, m_Color.g * q.color.g, m_Color.b * q.color.b, m_Color.a * q.color.a};
         list.AddQuad(q.texture, corners, c);
     }
 }

@@ -56,6 +56,7 @@ private:
         std::shared_ptr<Texture> texture;  // null: an underline or strike line
         Rect rect;                         // from the rectangle's top-left corner, y down
         Color color;
+        bool colored = false;
     };
     // Parses the text again when it or its base style changed since the last look.
     void SyncSource() const;

@@ -190,6 +190,7 @@ private:
                 LaidRun run;
                 run.font = StyleOf(span);
                 run.color = rs.color;
+                run.colored = rs.colored;
                 run.underline = rs.underline;
                 run.strikethrough = rs.strikethrough;
                 int cap = std::max(1, kMaxRunPixels / std::max(1, rs.size));

@@ -32,9 +32,10 @@ struct LaidRun {
     std::string text;  // UTF-8 without line breaks
     FontStyle font;
     Color color;
+    bool colored = false;  // color came from a tag and replaces the label colour
     bool underline = false, strikethrough = false;
     float x = 0, y = 0;        // top-left corner of the picture from the rectangle's top-left, y down
-    int width = 0, height = 0;  // of the picture: Measure wide, ascent + descent tall
+    int width = 0, height = 0;  // Measure wide (the picture may overhang), ascent + descent tall
     int ascent = 0;            // top of the picture to its baseline
     int line = 0;              // index of its line
 };

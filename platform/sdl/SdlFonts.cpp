@@ -191,16 +191,30 @@ LineMetrics SdlFonts::Metrics(const FontStyle& style) {
 }
 
 int SdlFonts::Measure(std::string_view utf8, const FontStyle& style) {
+    FontStyle upright = style;
+    upright.italic = false;  // slanting moves no advance; the slanted picture overhangs instead
     int width = 0;
-    for (const Piece& p : m_state->Split(utf8, style)) width += p.width;
+    for (const Piece& p : m_state->Split(utf8, upright)) width += p.width;
     return width;
 }
 
 bool SdlFonts::Rasterise(std::string_view utf8, const FontStyle& style, DecodedImage& out) {
     out = {};
     std::vector<Piece> pieces = m_state->Split(utf8, style);
+    // Each piece starts where it would upright; slanted ones reach a little further right.
+    std::vector<Piece> upright;
+    if (style.italic) {
+        FontStyle straight = style;
+        straight.italic = false;
+        upright = m_state->Split(utf8, straight);
+    }
+    std::vector<int> at(pieces.size());
+    for (std::size_t i = 0, x = 0; i < pieces.size(); ++i) {
+        at[i] = static_cast<int>(x);
+        x += static_cast<std::size_t>(upright.size() == pieces.size() ? upright[i].width : pieces[i].width);
+        out.width = std::max({out.width, static_cast<int>(x), at[i] + pieces[i].width});
+    }
     LineMetrics m = Metrics(style);
-    for (const Piece& p : pieces) out.width += p.width;
     out.height = m.ascent + m.descent;
     if (out.width <= 0 || out.height <= 0) {
         out = {};
@@ -209,8 +223,9 @@ bool SdlFonts::Rasterise(std::string_view utf8, const FontStyle& style, DecodedI
     out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
     std::uint8_t* px = out.rgba.data();  // a local pointer: byte stores would make the vector's be reloaded
     for (std::uint8_t* end = px + out.rgba.size(); px != end; px += 4) px[0] = px[1] = px[2] = 255, px[3] = 0;
-    int x = 0;
-    for (const Piece& p : pieces) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        const int x = at[i];
         TTF_SetFontScriptName(p.font, p.script);
         SDL_Surface* argb = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (argb && argb->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -218,10 +233,7 @@ bool SdlFonts::Rasterise(std::string_view utf8, const FontStyle& style, DecodedI
             SDL_FreeSurface(argb);
             argb = converted;
         }
-        if (!argb) {
-            x += p.width;
-            continue;
-        }
+        if (!argb) continue;
         SDL_LockSurface(argb);
         // Every piece sits on the Latin face's baseline; what sticks out above or below is cut.
         const int dy = m.ascent - TTF_FontAscent(p.font);
@@ -229,11 +241,11 @@ bool SdlFonts::Rasterise(std::string_view utf8, const FontStyle& style, DecodedI
         for (int sy = std::max(0, -dy); sy < rows; ++sy) {
             const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + sy * argb->pitch);
             std::uint8_t* dst = &out.rgba[(static_cast<std::size_t>(sy + dy) * out.width + x) * 4 + 3];
-            for (int sx = 0; sx < columns; ++sx, dst += 4) *dst = static_cast<std::uint8_t>(src[sx] >> 24);
+            for (int sx = 0; sx < columns; ++sx, dst += 4)  // max: a slanted piece may reach into the next
+                *dst = std::max(*dst, static_cast<std::uint8_t>(src[sx] >> 24));
         }
         SDL_UnlockSurface(argb);
         SDL_FreeSurface(argb);
-        x += p.width;
     }
     return true;
 }

@@ -31,9 +31,10 @@ public:
     /// Metrics of the Latin face in the style (of the CJK face when DejaVu is missing); zeros when
     /// there is no font at all.
     LineMetrics Metrics(const FontStyle& style) override;
-    /// Sum of the widths of the run's pieces, each shaped in the face that draws it.
+    /// Sum of the widths of the run's pieces, each shaped upright in the face that draws it.
     int Measure(std::string_view utf8, const FontStyle& style) override;
-    /// Shapes and draws each piece in its face, on the Latin face's baseline.
+    /// Shapes and draws each piece in its face, on the Latin face's baseline; italic is slanted by
+    /// SDL_ttf (DejaVu Sans has no oblique file here), so it overhangs Measure a little.
     bool Rasterise(std::string_view utf8, const FontStyle& style, DecodedImage& out) override;
 
     /// The characters of the text that no face provides in the style (they are left out); empty

@@ -77,3 +77,13 @@ TEST(ReplayParse, ErrorsNameFileAndLine) {
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
     }
 }
+
+TEST(ReplayParse, SceneComesFirstOrNotAtAll) {
+    std::string error;
+    auto script = ParseReplay("# fixture\nscene Prefabs/Demo/UiDemo\ntap UiDemo/Ok\n", "r.replay", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->scene, "Prefabs/Demo/UiDemo");
+    EXPECT_EQ(script->steps.size(), 1u);
+    EXPECT_FALSE(ParseReplay("tap UiDemo/Ok\nscene Prefabs/Demo/UiDemo\n", "r.replay", error));
+    EXPECT_EQ(error, "r.replay:2: 'scene' must come before every other step");
+}

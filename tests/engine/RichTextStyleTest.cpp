@@ -66,9 +66,10 @@ TEST(RichTextStyle, ColoursByHexOrNameAndRestoredOnClose) {
         ASSERT_EQ(spans.size(), 1u) << text;
         EXPECT_EQ(spans[0].text, "x") << text;
         EXPECT_EQ(spans[0].style.color, c.color) << text;
+        EXPECT_TRUE(spans[0].style.colored) << text;
     }
-    RichStyle red = With([](RichStyle& s) { s.color = kRed; });
-    RichStyle blue = With([](RichStyle& s) { s.color = kBlue; });
+    RichStyle red = With([](RichStyle& s) { s.color = kRed; s.colored = true; });
+    RichStyle blue = With([](RichStyle& s) { s.color = kBlue; s.colored = true; });
     ExpectSpans("<color=red>a<color=blue>b</color>c</color>d", {{"a", red}, {"b", blue}, {"c", red}, {"d", Base()}});
 }
 

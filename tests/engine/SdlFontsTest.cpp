@@ -78,7 +78,8 @@ TEST_F(SdlFontsTest, DrawsEveryScriptOfTheGamesLanguagesWithNoMissingGlyph) {
             EXPECT_TRUE(fonts.MissingGlyphs(c.text, style).empty());
             DecodedImage image = Draw(c.text, style);
             LineMetrics m = fonts.Metrics(style);
-            EXPECT_EQ(image.width, fonts.Measure(c.text, style));
+            if (style.italic) EXPECT_GE(image.width, fonts.Measure(c.text, style));  // slanted: may overhang
+            else EXPECT_EQ(image.width, fonts.Measure(c.text, style));
             EXPECT_EQ(image.height, m.ascent + m.descent);
             EXPECT_GT(Ink(image), image.width * image.height / 20);
             EXPECT_GE(m.lineHeight, m.ascent + m.descent);
@@ -101,7 +102,11 @@ TEST_F(SdlFontsTest, JapaneseHanDiffersFromChineseHanButLatinDoesNot) {
 TEST_F(SdlFontsTest, StylesAndSizesChangeThePicture) {
     DecodedImage regular = Draw("Room 七", {32, false, false});
     EXPECT_NE(Draw("Room 七", {32, true, false}).rgba, regular.rgba);
-    EXPECT_NE(Draw("Room 七", {32, false, true}).rgba, regular.rgba);
+    DecodedImage italic = Draw("Room 七", {32, false, true});
+    EXPECT_NE(italic.rgba, regular.rgba);
+    // Slanting keeps the advance: the italic run reaches further only by its overhang.
+    EXPECT_EQ(fonts.Measure("Room 七", {32, false, true}), regular.width);
+    EXPECT_GT(Draw("Room", {32, false, true}).width, fonts.Measure("Room", {32, false, true}));
     EXPECT_GT(Ink(Draw("Room 七", {32, true, false})), Ink(regular));
     DecodedImage big = Draw("Room 七", {64, false, false});
     EXPECT_GT(big.width, regular.width * 3 / 2);

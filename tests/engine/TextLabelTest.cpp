@@ -72,7 +72,7 @@ protected:
     Text* label = nullptr;
 };
 
-TEST_F(TextLabel, DrawsEachRunAsATintedQuadShowingItsPicture) {
+TEST_F(TextLabel, DrawsEachRunAsAQuadInTheLabelOrTagColourShowingItsPicture) {
     label->SetText("ab<color=red>c</color>");
     label->m_Color = {0.5f, 1, 1, 0.5f};
     DrawList list = Draw(*label);
@@ -82,7 +82,7 @@ TEST_F(TextLabel, DrawsEachRunAsATintedQuadShowingItsPicture) {
     ExpectCorners(ab, {-100, 38}, {-90, 50});  // top-left of the rectangle, 10 x 12
     ExpectCorners(c, {-90, 38}, {-85, 50});
     EXPECT_EQ(ab.vertices[0].color, Color(0.5f, 1, 1, 0.5f));
-    EXPECT_EQ(c.vertices[0].color, Color(0.5f, 0, 0, 0.5f));  // label colour times run colour
+    EXPECT_EQ(c.vertices[0].color, Color(1, 0, 0, 0.5f));  // the tag's colour, faded with the label
 
     ASSERT_TRUE(ab.texture);
     ASSERT_EQ(ab.texture->Width(), 10);

@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
 
     tr::GameHooks hooks;
     hooks.registerClasses = game::RegisterGameClasses;
-    hooks.startGame = [](tr::Engine& engine, const tr::Options& o) {
+    hooks.startGame = [](tr::Engine& engine, const tr::Options&) {
         engine.Prefabs().Instantiate(kFirstScene, engine.GetScene().Root());
+    };
+    hooks.sceneReady = [](tr::Engine& engine, const tr::Options& o) {
         if (o.console) engine.GetScene().CreateObject("Console")->AddComponent<game::LogToScreen>();
     };
     return tr::Run(*options, platform.Services(), hooks);

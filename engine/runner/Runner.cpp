@@ -128,6 +128,7 @@ int Run(const Options& o, Platform platform, const GameHooks& hooks) {
     } else if (hooks.startGame) {
         hooks.startGame(engine, o);
     }
+    if (hooks.sceneReady) hooks.sceneReady(engine, o);
 
     int code = 0;
     if (!o.replay.empty()) {

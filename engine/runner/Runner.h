@@ -19,6 +19,8 @@ struct GameHooks {
     std::function<void(ClassRegistry&)> registerClasses;
     /// Builds the first scene of the game.
     std::function<void(Engine&, const Options&)> startGame;
+    /// Runs once the first scene stands, whichever prefab it came from (testers' tools go here).
+    std::function<void(Engine&, const Options&)> sceneReady;
     /// The game's own asset checks (they log an error line per fault).
     std::function<void(Engine&)> checkAssets;
     /// Invariants the monkey checks after every frame.

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EngineClasses.h"
 #include "engine/ui/Image.h"
-#include "tests/support/TempAssets.h"
+#include "tests/support/PrefabHarness.h"
 
 using namespace tr;
 
@@ -59,7 +59,6 @@ struct Derived : Everything {
 };
 
 void Register(ClassRegistry& r) {
-    RegisterEngineClasses(r);
     r.Enum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Worried", Mood::Worried}, {"Pleased", Mood::Pleased}});
     r.Record<Line>("Line").Field("m_Speaker", &Line::m_Speaker).Field("m_TextId", &Line::m_TextId);
     r.Record<Dialogue>("Dialogue")
@@ -92,26 +91,11 @@ void Register(ClassRegistry& r) {
     r.Class<Derived>("Derived", "Everything");
 }
 
-struct PrefabFixture : ::testing::Test {
-    testing_support::TempAssets files;
-    AssetStore assets{files.Root(), &files.Codec()};
-    ClassRegistry registry;
-    PrefabReader reader{registry, assets};
-    Scene scene;
-
+struct PrefabFixture : ::testing::Test, testing_support::PrefabHarness {
     void SetUp() override {
         Register(registry);
         files.Picture("Sprites/t/dot.png", 4, 2);
         files.Picture("Sprites/t/face.png", 8, 8);
-    }
-    // Builds a prefab from text and returns the faults.
-    std::vector<std::string> Faults(const std::string& json) {
-        files.Write("Prefabs/T.json", json);
-        AssetStore fresh(files.Root(), &files.Codec());
-        PrefabReader r(registry, fresh);
-        std::vector<std::string> faults;
-        auto copy = r.Build(fresh.LoadPrefab("Prefabs/T"), &faults);
-        return faults;
     }
 };
 

@@ -11,31 +11,16 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "tests/support/TempAssets.h"
+#include "tests/support/PrefabHarness.h"
 
 using namespace tr;
 
 namespace {
 
-struct WidgetPrefabFixture : ::testing::Test {
-    testing_support::TempAssets files;
-    AssetStore assets{files.Root(), &files.Codec()};
-    ClassRegistry registry;
-    PrefabReader reader{registry, assets};
-    Scene scene;
-
+struct WidgetPrefabFixture : ::testing::Test, testing_support::PrefabHarness {
     void SetUp() override {
-        RegisterEngineClasses(registry);
         files.Picture("Sprites/t/dot.png", 4, 2);
         files.Picture("Sprites/t/mask.png", 8, 8);
-    }
-    std::vector<std::string> Faults(const std::string& json) {
-        files.Write("Prefabs/T.json", json);
-        AssetStore fresh(files.Root(), &files.Codec());
-        PrefabReader r(registry, fresh);
-        std::vector<std::string> faults;
-        auto copy = r.Build(fresh.LoadPrefab("Prefabs/T"), &faults);
-        return faults;
     }
 };
 

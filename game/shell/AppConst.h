@@ -1,0 +1,24 @@
+#pragma once
+// The game's configuration: asset folders, the sound switch and the two store addresses.
+#include <cstddef>
+#include <string>
+
+namespace game {
+
+/// Number of language columns of the text table: Chinese, English, German, Russian, French,
+/// Japanese, Korean.
+constexpr std::size_t kLanguageColumns = 7;
+
+struct AppConst {
+    static constexpr const char* WindowPath = "Prefabs/Windows/";
+    static constexpr const char* MissionPath = "Prefabs/Missions/";
+    static constexpr const char* TextsPath = "Texts/";
+    static constexpr const char* SoundPath = "Sounds/";
+    /// The sound switch; replaced at start-up by the stored "Sound" value.
+    static inline bool IsOpenSound = true;
+    /// The game's store page and the maker's catalogue page, read from the configuration asset.
+    static inline std::string LikeUrl;
+    static inline std::string MoreGameUrl;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The fixed interface texts; each one's key in the text table is its number in decimal.
+namespace game {
+
+enum class TextID {
+    CloseMissionText = 200,
+    Yes = 201,
+    Cancel = 202,
+    FullTip = 311,
+    Congratulations = 400,
+    OverMission = 401,
+};
+
+}  // namespace game

@@ -13,6 +13,7 @@ class DrawList;
 class Texture;
 class IFonts;     // platform/Fonts.h
 class IDebugGui;  // platform/DebugGui.h
+class IAudio;     // platform/Audio.h
 
 /// The primary pointer (first touch or left mouse button) as sampled once per frame.
 struct PointerSample {
@@ -83,6 +84,7 @@ struct Platform {
     IImageCodec* images = nullptr;
     IFonts* fonts = nullptr;
     IDebugGui* debugGui = nullptr;
+    IAudio* audio = nullptr;
 };
 
 }  // namespace tr

@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <string>
 
+namespace tr {
+class AssetStore;
+}
+
 namespace game {
 
 /// Number of language columns of the text table: Chinese, English, German, Russian, French,
@@ -19,6 +23,12 @@ struct AppConst {
     /// The game's store page and the maker's catalogue page, read from the configuration asset.
     static inline std::string LikeUrl;
     static inline std::string MoreGameUrl;
+
+    /// Reads the two addresses from "Config/StoreLinks" (once, at start-up); a missing entry is a
+    /// warning and leaves the address empty, which opens nothing.
+    static void LoadStoreLinks(tr::AssetStore& assets);
+    /// True for an http or https address, the only kind the game opens.
+    static bool IsWebAddress(const std::string& url);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/null/NullAudio.h"
 #include "platform/null/NullFonts.h"
 
 namespace tr {
@@ -92,10 +93,15 @@ public:
     NullInput input;
     NullSystem system;
     NullFonts fonts;
+    NullAudio audio;
     IImageCodec* images = nullptr;
 
     /// Pointers to the members above, valid while this object lives.
-    Platform Services() { return {&video, &input, &system, images, &fonts}; }
+    Platform Services() {
+        Platform p{&video, &input, &system, images, &fonts};
+        p.audio = &audio;
+        return p;
+    }
 };
 
 }  // namespace tr

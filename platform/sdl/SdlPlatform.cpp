@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDebugGui.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlImageCodec.h"
@@ -25,10 +26,15 @@ SdlPlatform::SdlPlatform(const SdlOptions& options) {
     m_fonts = std::make_unique<SdlFonts>();
     m_debugGui = std::make_unique<SdlDebugGui>(*m_video);
     m_input->SetDebugGui(m_debugGui.get());
+    // Headless runs stay silent on the dummy driver, unless the environment picks one (tests
+    // choose "disk" to hear what was mixed).
+    if (options.headless && !SDL_getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    m_audio = std::make_unique<SdlAudio>();
     m_ok = m_sdlStarted && m_video->Ok();
 }
 
 SdlPlatform::~SdlPlatform() {
+    m_audio.reset();
     m_fonts.reset();
     m_images.reset();
     m_system.reset();
@@ -42,6 +48,7 @@ Platform SdlPlatform::Services() {
     Platform p{m_video.get(), m_input.get(), m_system.get(), m_images.get()};
     p.fonts = m_fonts.get();
     p.debugGui = m_debugGui.get();
+    p.audio = m_audio.get();
     return p;
 }
 

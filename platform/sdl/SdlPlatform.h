@@ -14,6 +14,7 @@ class SdlSystem;
 class SdlImageCodec;
 class SdlFonts;
 class SdlDebugGui;
+class SdlAudio;
 
 /// How the SDL backend starts.
 struct SdlOptions {
@@ -25,7 +26,9 @@ struct SdlOptions {
 class SdlPlatform {
 public:
     /// Starts SDL (video and events) and opens the window or surface; failures are logged and
-    /// leave Ok() false, with services that do nothing.
+    /// leave Ok() false, with services that do nothing. Sound opens the default device; headless it
+    /// uses SDL's silent "dummy" driver unless SDL_AUDIODRIVER names one. Without a device Ok()
+    /// stays true and the game runs silently.
     explicit SdlPlatform(const SdlOptions& options = {});
     /// Shuts the services down, then SDL itself.
     ~SdlPlatform();
@@ -34,8 +37,8 @@ public:
 
     /// True when SDL started and a renderer exists.
     bool Ok() const { return m_ok; }
-    /// Pointers to this object's video, input, system, image, font and debug GUI services, valid while
-    /// it lives.
+    /// Pointers to this object's video, input, system, image, font, debug GUI and audio services,
+    /// valid while it lives.
     Platform Services();
 
     /// The concrete services, for what the interfaces do not offer (e.g. the window size).
@@ -45,6 +48,7 @@ public:
     SdlImageCodec& Images() { return *m_images; }
     SdlFonts& Fonts() { return *m_fonts; }
     SdlDebugGui& DebugGui() { return *m_debugGui; }
+    SdlAudio& Audio() { return *m_audio; }
 
 private:
     bool m_ok = false;
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<SdlImageCodec> m_images;
     std::unique_ptr<SdlFonts> m_fonts;
     std::unique_ptr<SdlDebugGui> m_debugGui;  // goes before the video it draws with
+    std::unique_ptr<SdlAudio> m_audio;
 };
 
 }  // namespace tr

@@ -1,0 +1,65 @@
+#include "game/shell/SoundManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/runner/Engine.h"
+#include "game/shell/AppConst.h"
+
+namespace game {
+
+SoundManager* SoundManager::Instance = nullptr;
+
+namespace {
+enum Clip : std::size_t { kClick = 0, kLevelMusic = 1, kStartMusic = 2, kPickup = 3 };
+}
+
+void SoundManager::Init() {
+    Instance = this;
+    tr::Engine* engine = tr::Engine::Current();
+    m_audio = engine ? engine->Services().audio : nullptr;
+    if (engine) {
+        tr::AssetStore& assets = engine->Assets();
+        for (const std::string& clip : assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"})) {
+            const char* ext = assets.Exists(clip, ".wav") ? ".wav" : ".ogg";
+            auto file = assets.FileFor(clip, ext);
+            m_ACs.push_back(file && m_audio ? m_audio->Load(*file) : tr::AudioClip{});
+        }
+        if (m_ACs.size() < 4)
+            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(m_ACs.size()) +
+                           " clips; the game needs click, level music, start music and pickup");
+    }
+    if (m_audio) {
+        m_audio->SetLooping(tr::AudioSource::Music, true);
+        m_audio->SetLooping(tr::AudioSource::Effects, false);
+    }
+    PlayMainBGM();
+}
+
+void SoundManager::PlayMusic(std::size_t index) {
+    if (!AppConst::IsOpenSound || !m_audio || index >= m_ACs.size()) return;
+    m_audio->SetMusic(m_ACs[index]);
+    m_audio->PlayMusic();
+}
+
+void SoundManager::PlayEffect(std::size_t index) {
+    if (!AppConst::IsOpenSound || !m_audio || index >= m_ACs.size()) return;
+    m_audio->PlayOneShot(m_ACs[index]);
+}
+
+void SoundManager::PlayMainBGM() { PlayMusic(kStartMusic); }
+void SoundManager::PlayGameBGM() { PlayMusic(kLevelMusic); }
+void SoundManager::PlayButtonEffect() { PlayEffect(kClick); }
+void SoundManager::PlayGetItem() { PlayEffect(kPickup); }
+
+void SoundManager::Stop() {
+    if (m_audio) m_audio->PauseMusic();
+}
+
+void SoundManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UIPlaySound::OnPointerClick(const tr::PointerEvent&) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayButtonEffect();
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// Music and effects: a looping music source (start-window and level tracks) and an effects source
+// (click and pickup), each sound checked against the sound switch first.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerEvents.h"
+#include "platform/Audio.h"
+
+namespace game {
+
+class SoundManager : public tr::Component {
+public:
+    static SoundManager* Instance;
+
+    /// Loads every clip under "Sounds/" in folder order, makes the music loop and starts the
+    /// start-window music when the sound is on.
+    void Init();
+    void PlayMainBGM();
+    void PlayGameBGM();
+    void PlayButtonEffect();
+    void PlayGetItem();
+    /// Pauses the music whatever the switch says; effects are only kept from starting by the switch.
+    void Stop();
+
+    /// The clips by index: 0 click, 1 level music, 2 start-window music, 3 pickup.
+    std::vector<tr::AudioClip> m_ACs;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void PlayMusic(std::size_t index);
+    void PlayEffect(std::size_t index);
+    tr::IAudio* m_audio = nullptr;
+};
+
+/// Gives a button the click sound without code of its own.
+class UIPlaySound : public tr::Component, public tr::IPointerClickHandler {
+public:
+    void OnPointerClick(const tr::PointerEvent& e) override;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/runner/Engine.h"
+#include "game/shell/AppConst.h"
+#include "game/shell/SoundManager.h"
+#include "platform/null/NullPlatform.h"
+#include "tests/support/TempAssets.h"
+
+using namespace game;
+
+namespace {
+
+struct SoundFixture : ::testing::Test {
+    testing_support::TempAssets files;
+    tr::NullPlatform platform{&files.Codec()};
+    std::unique_ptr<tr::Engine> engine;
+    SoundManager* sound = nullptr;
+
+    void Start(bool soundOn) {
+        // Written out of order: the folder listing decides the indices.
+        for (const char* clip : {"3_pickup", "1_level", "0_click", "2_start"})
+            files.Write(std::string("Sounds/") + clip + ".wav", "RIFF");
+        AppConst::IsOpenSound = soundOn;
+        engine = std::make_unique<tr::Engine>(platform.Services(), tr::EngineConfig{files.Root(), ""});
+        sound = engine->GetScene().CreateObject("GameManager")->AddComponent<SoundManager>();
+        platform.audio.ClearEvents();
+        sound->Init();
+    }
+    void TearDown() override { AppConst::IsOpenSound = true; }
+    const std::vector<std::string>& Events() { return platform.audio.events; }
+    bool Heard(const std::string& e) {
+        for (auto& x : Events())
+            if (x == e) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(SoundFixture, StartUpLoadsTheClipsInFolderOrderAndStartsTheStartMusic) {
+    Start(true);
+    ASSERT_EQ(sound->m_ACs.size(), 4u);
+    EXPECT_TRUE(Heard("music 2_start from start"));
+    EXPECT_EQ(Events().back(), "music 2_start from start");
+    platform.audio.ClearEvents();
+    sound->PlayGameBGM();
+    EXPECT_TRUE(Heard("music 1_level from start"));
+    sound->PlayButtonEffect();
+    sound->PlayButtonEffect();  // two quick clicks overlap
+    sound->PlayGetItem();
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "one-shot 0_click"), 2);
+    EXPECT_TRUE(Heard("one-shot 3_pickup"));
+}
+
+TEST_F(SoundFixture, WithTheSwitchOffNothingStartsButStopStillPauses) {
+    Start(false);
+    sound->PlayGameBGM();
+    sound->PlayButtonEffect();
+    sound->PlayGetItem();
+    for (auto& e : Events()) EXPECT_EQ(e.find("music 2_start"), std::string::npos) << e;
+    EXPECT_FALSE(Heard("one-shot 0_click"));
+    EXPECT_FALSE(Heard("music 1_level from start"));
+    AppConst::IsOpenSound = true;
+    sound->PlayMainBGM();
+    sound->Stop();
+    AppConst::IsOpenSound = false;
+    sound->Stop();
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "pause music"), 1);  // the second finds nothing playing
+    EXPECT_TRUE(platform.audio.IsMusicPaused());
+}

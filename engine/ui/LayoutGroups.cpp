@@ -1,7 +1,7 @@
 #include "engine/ui/LayoutGroups.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 

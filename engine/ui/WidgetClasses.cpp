@@ -2,7 +2,7 @@
 #include "engine/ui/Material.h"
 
 #include "engine/assets/ClassRegistry.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/EngineClasses.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ParticleEmitter.h"

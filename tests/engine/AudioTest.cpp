@@ -52,12 +52,12 @@ private:
 
 // Frames in a WAV file as SDL reads it; 0 when it cannot be read.
 std::size_t WavFrames(const std::string& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) return 0;
+    if (!SDL_LoadWAV(file.c_str(), &format, &data, &bytes)) return 0;
     SDL_FreeWAV(data);
-    return bytes / (SDL_AUDIO_BITSIZE(spec.format) / 8) / spec.channels;
+    return bytes / (SDL_AUDIO_BITSIZE(format.format) / 8) / format.channels;
 }
 
 // Effects channels that are sounding.

@@ -4,7 +4,7 @@
 #include "engine/assets/PrefabReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/EngineClasses.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ParticleEmitter.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RatioFitter.h"
 
 #include <cmath>
 

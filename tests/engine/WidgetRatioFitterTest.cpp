@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 

@@ -24,6 +24,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 using namespace tr;
@@ -32,23 +33,7 @@ namespace {
 
 std::string Sound(const std::string& name) { return std::string(TR_BUILD_ASSETS) + "/Sounds/" + name + ".wav"; }
 
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (m_old) setenv(m_name.c_str(), m_old->c_str(), 1); else unsetenv(m_name.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
+using testing_support::ScopedEnv;
 
 // Frames in a WAV file as SDL reads it; 0 when it cannot be read.
 std::size_t WavFrames(const std::string& file) {

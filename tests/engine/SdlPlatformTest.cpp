@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlVideo.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 using namespace tr;
@@ -53,21 +54,7 @@ private:
     fs::path m_path;
 };
 
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (m_old) setenv(m_name.c_str(), m_old->c_str(), 1); else unsetenv(m_name.c_str());
-    }
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
+using testing_support::ScopedEnv;
 
 void AddRect(DrawList& list, Rect r, Color c, const std::shared_ptr<Texture>& texture = nullptr) {
     const Vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};

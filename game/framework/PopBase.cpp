@@ -1,0 +1,24 @@
+#include "game/framework/PopBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/shell/UIRoot.h"
+
+namespace game {
+
+void PopBase::Open() {
+    if (!UIRoot::Instance) return tr::Log::Error("PopBase.Open: there is no overlay");
+    tr::Ref<PopBase> self = this;
+    UIRoot::Instance->OpenPop([self] {
+        if (PopBase* pop = self.Get()) pop->Close();
+    });
+    Owner().SetActive(true);
+}
+
+void PopBase::Close() { Owner().SetActive(false); }
+
+void PopBase::SetIsOver(bool value) {
+    if (value && Owner().ActiveInHierarchy() && UIRoot::Instance) UIRoot::Instance->ClosePop();
+}
+
+}  // namespace game

@@ -1,0 +1,208 @@
+#include "game/shell/UIRoot.h"
+
+#include "engine/core/Log.h"
+#include "engine/runner/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "game/framework/PanelBase.h"
+#include "game/shell/BigItemView.h"
+#include "game/shell/MissionManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/WindowBase.h"
+#include "game/shell/WindowManager.h"
+
+namespace game {
+
+UIRoot* UIRoot::Instance = nullptr;
+
+namespace {
+
+void SetActive(const tr::Ref<tr::SceneObject>& o, bool on) {
+    if (tr::SceneObject* obj = o.Get()) {
+        if (obj->ActiveSelf() != on) obj->SetActive(on);
+    } else {
+        tr::Log::Error("UIRoot: an overlay object is missing from the scene data");
+    }
+}
+
+tr::SceneObject* OwnerOf(const tr::Ref<tr::Image>& image) { return image ? &image->Owner() : nullptr; }
+
+}  // namespace
+
+void UIRoot::Init() {
+    Instance = this;
+    m_Canvas = Owner().GetComponent<tr::Canvas>();
+    m_ClickEffectTrans = OwnerOf(m_ClickEffectImage);
+    m_HomeBtnGo = OwnerOf(m_HomeBtnImage);
+    m_HelpBtnGo = OwnerOf(m_HelpBtnImage);
+
+    // Touch ring: shows at 64 x 64, spins a turn every 0.1 s and shrinks away in 0.25 s.
+    if (tr::SceneObject* ring = m_ClickEffectTrans.Get()) {
+        ring->Layout().SetSize({64, 64});
+        m_ringShrink = tr::tween::SizeTo(*ring, {0, 0}, 0.25f).SetEase(tr::Ease::Linear).SetAutoKill(false).Pause();
+        m_ringSpin = tr::tween::RotateTo(*ring, 360, 0.1f)
+                         .SetEase(tr::Ease::Linear)
+                         .SetLoops(-1, tr::LoopType::Restart)
+                         .SetAutoKill(false)
+                         .Pause();
+        tr::tween::CompleteAll(*ring);
+    } else {
+        tr::Log::Error("UIRoot.Init: the touch ring is missing from the scene data");
+    }
+
+    // Black mask: to full black in 0.1 s and back, then it stops catching touches.
+    if (tr::Image* mask = m_DarkMaskImage.Get()) {
+        tr::Ref<tr::Image> maskRef = mask;
+        m_DarkTweener = tr::tween::FadeAlpha(*mask, 1, 0.1f)
+                            .SetLoops(2, tr::LoopType::Yoyo)
+                            .SetAutoKill(false)
+                            .OnComplete([maskRef] {
+                                if (tr::Image* m = maskRef.Get()) m->SetClickable(false);
+                            })
+                            .Pause();
+    } else {
+        tr::Log::Error("UIRoot.Init: the dark mask is missing from the scene data");
+    }
+}
+
+void UIRoot::DarkTransition(std::function<void()> atBlack) {
+    tr::Image* mask = m_DarkMaskImage.Get();
+    if (!mask) {
+        atBlack();  // no mask: change the view at once rather than not at all
+        return;
+    }
+    mask->SetClickable(true);
+    // The step callback fires when the first loop ends, at full black; it removes itself.
+    tr::Tween dark = m_DarkTweener;
+    m_DarkTweener.OnStepComplete([dark, atBlack = std::move(atBlack)]() mutable {
+        tr::Tween self = dark;
+        auto run = std::move(atBlack);
+        self.OnStepComplete({});
+        if (run) run();
+    });
+    m_DarkTweener.Restart();
+}
+
+void UIRoot::OpenPanel(PanelBase* panel) {
+    if (!panel) return tr::Log::Error("UIRoot.OpenPanel: no panel");
+    CloseAllPop();
+    m_PanelCloseStacks.emplace_back(panel);
+    tr::Ref<PanelBase> ref = panel;
+    auto show = [this, ref] {
+        SetActive(m_PanelCloseGo, true);
+        if (PanelBase* p = ref.Get()) p->Owner().SetActive(true);
+    };
+    if (panel->m_IsDrakOpenClose[0])
+        DarkTransition(show);
+    else
+        show();
+}
+
+void UIRoot::ClosePanel() {
+    if (m_PanelCloseStacks.empty()) return tr::Log::Error("UIRoot.ClosePanel: no panel is open");
+    tr::Ref<PanelBase> ref = m_PanelCloseStacks.back();
+    m_PanelCloseStacks.pop_back();
+    if (m_PanelCloseStacks.empty()) SetActive(m_PanelCloseGo, false);
+    PanelBase* panel = ref.Get();
+    if (!panel) return;
+    if (!panel->m_IsDrakOpenClose[1]) {
+        panel->Close();
+        return;
+    }
+    DarkTransition([ref] {
+        if (PanelBase* p = ref.Get()) p->Close();
+    });
+}
+
+void UIRoot::OpenPop(std::function<void()> close) {
+    if (WindowManager::Instance)
+        if (auto* bag = dynamic_cast<IBigItemView*>(WindowManager::Instance->GetWindow(WindowName::Window_Bag)))
+            bag->CloseBig();
+    m_PopCloseStacks.push_back(std::move(close));
+    SetActive(m_OtherCloseGo, true);
+}
+
+void UIRoot::ClosePop() {
+    if (m_PopCloseStacks.empty()) return tr::Log::Error("UIRoot.ClosePop: no pop is open");
+    std::function<void()> close = std::move(m_PopCloseStacks.back());
+    m_PopCloseStacks.pop_back();
+    if (close) close();
+    if (m_PopCloseStacks.empty()) SetActive(m_OtherCloseGo, false);
+}
+
+void UIRoot::CloseAllPop() {
+    while (!m_PopCloseStacks.empty()) {
+        std::function<void()> close = std::move(m_PopCloseStacks.back());
+        m_PopCloseStacks.pop_back();
+        if (close) close();
+    }
+    for (const tr::Ref<tr::Image>& button : {m_HelpBtnImage, m_HomeBtnImage})
+        if (tr::Image* img = button.Get()) {
+            img->SetClickable(true);
+            img->SetColor(tr::Color::White());
+        }
+    SetActive(m_OtherCloseGo, false);
+}
+
+void UIRoot::Btn_PanelClose() {
+    if (SoundManager::Instance) SoundManager::Instance->PlayButtonEffect();
+    ClosePanel();
+}
+
+void UIRoot::Btn_OtherClose() {
+    if (SoundManager::Instance) SoundManager::Instance->PlayButtonEffect();
+    ClosePop();
+}
+
+void UIRoot::ShowClickEffect() {
+    tr::EventSystem* events = tr::EventSystem::Current();
+    tr::SceneObject* ring = m_ClickEffectTrans.Get();
+    tr::SceneObject* top = m_TopPanel.Get();
+    tr::Scene* scene = GetScene();
+    if (!events || !ring || !top || !scene) return;
+    tr::Camera camera = m_Canvas ? m_Canvas->GetCamera() : tr::Canvas::MainCamera();
+    tr::Vec2 screen = events->Pointer().position;
+    for (tr::Graphic* hit : events->RaycastAll(*scene, screen, camera))
+        if (hit->Owner().IsInside(Owner())) return;  // taps on buttons and clickable pictures show no ring
+    tr::Vec2 local;
+    if (!tr::ScreenPointToLocalPoint(top->Layout(), screen, camera, local)) return;
+    ring->Layout().anchoredPosition = local;
+    m_ringShrink.Restart();
+    m_ringSpin.Restart();
+}
+
+void UIRoot::NewMission(MissionName name) {
+    if (tr::Image* mask = m_DarkMaskImage.Get()) mask->SetColor(tr::Color::Black());
+    SetActive(m_PanelCloseGo, false);
+    SetActive(m_OtherCloseGo, false);
+    m_PanelCloseStacks.clear();
+    m_PopCloseStacks.clear();
+    if (MissionManager* missions = MissionManager::Instance) {
+        missions->CloseMissionNow();
+        missions->OpenMission(name);
+    }
+    if (tr::Image* mask = m_DarkMaskImage.Get()) tr::tween::FadeAlpha(*mask, 0, 2).SetEase(tr::Ease::Linear);
+}
+
+void UIRoot::MissionStart() {
+    SetActive(m_HelpBtnGo, true);
+    SetActive(m_HomeBtnGo, true);
+}
+
+void UIRoot::BackToStart() {
+    SetActive(m_HelpBtnGo, false);
+    SetActive(m_HomeBtnGo, false);
+    SetActive(m_PanelCloseGo, false);
+    SetActive(m_OtherCloseGo, false);
+    m_PanelCloseStacks.clear();
+    m_PopCloseStacks.clear();
+}
+
+void UIRoot::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// The overlay that is always there: the level and window layers, the buttons that stay on screen
+// in a level, the black mask that fades between views, the touch ring, and the navigation of a
+// level: a stack of open panels and a stack of close actions of open pops, so each close button
+// goes back exactly one step.
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
+#include "game/shell/Names.h"
+
+namespace tr {
+class Canvas;
+class Image;
+class SceneObject;
+}  // namespace tr
+
+namespace game {
+
+class PanelBase;
+
+class UIRoot : public tr::Component {
+public:
+    static UIRoot* Instance;
+
+    // Scene data.
+    tr::Ref<tr::Image> m_ClickEffectImage, m_HelpBtnImage, m_HomeBtnImage, m_DarkMaskImage;
+    tr::Ref<tr::SceneObject> m_MissionPanel, m_WindowPanel, m_TopPanel;
+    tr::Ref<tr::SceneObject> m_PanelCloseGo, m_OtherCloseGo;
+
+    // Derived at Init.
+    tr::Ref<tr::SceneObject> m_ClickEffectTrans, m_HelpBtnGo, m_HomeBtnGo;
+    tr::Ref<tr::Canvas> m_Canvas;
+
+    // Runtime.
+    tr::Tween m_DarkTweener;
+    std::vector<tr::Ref<PanelBase>> m_PanelCloseStacks;
+    std::vector<std::function<void()>> m_PopCloseStacks;
+
+    /// Prepares the overlay and its prebuilt tweens (once, at start-up).
+    void Init();
+    /// Closes every pop, pushes the panel and shows it, through the black mask when it asks to.
+    void OpenPanel(PanelBase* panel);
+    /// Pops the top panel and closes it, through the black mask when it asks to.
+    void ClosePanel();
+    /// Pushes a pop's close action and shows the pop close button.
+    void OpenPop(std::function<void()> close);
+    /// Runs the most recent pop's close action.
+    void ClosePop();
+    /// Runs every pop's close action, most recent first.
+    void CloseAllPop();
+    void Btn_PanelClose();
+    void Btn_OtherClose();
+    /// Shows the touch ring at the pointer unless something clickable of the overlay lies there.
+    void ShowClickEffect();
+    /// Swaps the level behind a black screen that clears over two seconds.
+    void NewMission(MissionName name);
+    /// Shows the help and home buttons.
+    void MissionStart();
+    /// Hides the level's buttons and forgets both stacks without running any close action.
+    void BackToStart();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // Restarts the mask transition; `atBlack` runs once, when the screen is fully black.
+    void DarkTransition(std::function<void()> atBlack);
+    tr::Tween m_ringShrink, m_ringSpin;
+};
+
+}  // namespace game

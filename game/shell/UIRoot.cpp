@@ -201,6 +201,17 @@ void UIRoot::BackToStart() {
     m_PopCloseStacks.clear();
 }
 
+void UIRoot::BackAction() {
+    if (tr::SceneObject* pop = m_OtherCloseGo.Get(); pop && pop->ActiveInHierarchy()) return Btn_OtherClose();
+    if (tr::SceneObject* panel = m_PanelCloseGo.Get(); panel && panel->ActiveInHierarchy()) return Btn_PanelClose();
+}
+
+void UIRoot::Update(float) {
+    tr::Engine* engine = tr::Engine::Current();
+    if (!engine) return;
+    for (int i = 0; i < engine->LastInput().backPresses; ++i) BackAction();
+}
+
 void UIRoot::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }

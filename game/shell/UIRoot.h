@@ -62,7 +62,12 @@ public:
     /// Hides the level's buttons and forgets both stacks without running any close action.
     void BackToStart();
 
+    /// The platform's back action: the pop close button if shown, else the panel close button, else
+    /// nothing, so the back key never throws the player out of the game.
+    void BackAction();
+
 protected:
+    void Update(float dt) override;
     void OnDestroy() override;
 
 private:

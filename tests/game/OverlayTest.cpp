@@ -174,3 +174,21 @@ TEST_F(OverlayFixture, ClosingWithEmptyStacksLogsAndDoesNothing) {
     ui->ClosePop();
     EXPECT_EQ(log.Count(tr::LogKind::Error), 2);
 }
+
+TEST_F(OverlayFixture, TheBackKeyClosesThePopFirstThenThePanelThenNothing) {
+    Frames(1);  // the overlay has started
+    Get<PanelBase>("Missions/Plain")->Open();
+    Get<PopBase>("Missions/Pop1")->Open();
+    auto back = [&] {
+        platform.input.PressBack();
+        Frames(1);
+    };
+    back();
+    EXPECT_FALSE(Obj("Missions/Pop1")->ActiveSelf());
+    EXPECT_TRUE(Obj("Missions/Plain")->ActiveSelf());
+    back();
+    EXPECT_FALSE(Obj("Missions/Plain")->ActiveSelf());
+    tr::LogCapture log;
+    back();  // nothing left to close: nothing happens, nothing is logged
+    EXPECT_TRUE(log.Lines().empty());
+}

@@ -5,13 +5,11 @@
 #include "engine/runner/Engine.h"
 #include "engine/runner/Runner.h"
 #include "game/GameRegistry.h"
+#include "game/GameStart.h"
 #include "game/debug/LogToScreen.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
-
-// The first scene until the game shell exists: the engine demo.
-constexpr const char* kFirstScene = "Prefabs/Demo/DemoScene";
 
 std::string DefaultAssetRoot(const char* argv0) {
     std::error_code ec;
@@ -43,9 +41,7 @@ int main(int argc, char** argv) {
 
     tr::GameHooks hooks;
     hooks.registerClasses = game::RegisterGameClasses;
-    hooks.startGame = [](tr::Engine& engine, const tr::Options&) {
-        engine.Prefabs().Instantiate(kFirstScene, engine.GetScene().Root());
-    };
+    hooks.startGame = game::StartGame;
     hooks.sceneReady = [](tr::Engine& engine, const tr::Options& o) {
         if (o.console) engine.GetScene().CreateObject("Console")->AddComponent<game::LogToScreen>();
     };

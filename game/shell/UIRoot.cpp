@@ -18,15 +18,15 @@ namespace game {
 
 UIRoot* UIRoot::Instance = nullptr;
 
-namespace {
-
-void SetActive(const tr::Ref<tr::SceneObject>& o, bool on) {
+void UIRoot::SetActive(const tr::Ref<tr::SceneObject>& o, bool on) {
     if (tr::SceneObject* obj = o.Get()) {
         if (obj->ActiveSelf() != on) obj->SetActive(on);
     } else {
         tr::Log::Error("UIRoot: an overlay object is missing from the scene data");
     }
 }
+
+namespace {
 
 tr::SceneObject* OwnerOf(const tr::Ref<tr::Image>& image) { return image ? &image->Owner() : nullptr; }
 
@@ -66,6 +66,8 @@ void UIRoot::Init() {
     } else {
         tr::Log::Error("UIRoot.Init: the dark mask is missing from the scene data");
     }
+
+    BuildDialogSequences();
 }
 
 void UIRoot::DarkTransition(std::function<void()> atBlack) {

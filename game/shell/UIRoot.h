@@ -15,6 +15,7 @@ namespace tr {
 class Canvas;
 class Image;
 class SceneObject;
+class Text;
 }  // namespace tr
 
 namespace game {
@@ -26,8 +27,11 @@ public:
     static UIRoot* Instance;
 
     // Scene data.
-    tr::Ref<tr::Image> m_ClickEffectImage, m_HelpBtnImage, m_HomeBtnImage, m_DarkMaskImage;
+    tr::Ref<tr::Image> m_CWMaskImage, m_ClickEffectImage, m_HelpBtnImage, m_HomeBtnImage, m_DarkMaskImage;
+    tr::Ref<tr::Text> m_CWTitleText, m_CWContent, m_CWYesText, m_CWCancelText;
     tr::Ref<tr::SceneObject> m_MissionPanel, m_WindowPanel, m_TopPanel;
+    tr::Ref<tr::SceneObject> m_CWTitleTrans, m_CWContentTrans, m_CWCloseTrans;
+    tr::Ref<tr::SceneObject> m_CWGo, m_CWYesCancelGo;
     tr::Ref<tr::SceneObject> m_PanelCloseGo, m_OtherCloseGo;
 
     // Derived at Init.
@@ -36,6 +40,8 @@ public:
 
     // Runtime.
     tr::Tween m_DarkTweener;
+    tr::Sequence m_CWCloseSequence, m_CWOpenSequence;
+    std::function<void()> m_YesCallback, m_CancelCallback;
     std::vector<tr::Ref<PanelBase>> m_PanelCloseStacks;
     std::vector<std::function<void()>> m_PopCloseStacks;
 
@@ -62,6 +68,16 @@ public:
     /// Hides the level's buttons and forgets both stacks without running any close action.
     void BackToStart();
 
+    // Dialog box.
+    void Btn_CWYes();
+    void Btn_CWCancel();
+    /// The box after the last level: Yes opens the store page, both buttons go back to the start.
+    void ShowCongratulation();
+    /// Home button: asks before leaving the level.
+    void Btn_ShowCloseConfirm();
+    /// Help button: the hint window with every hint of the current level.
+    void Btn_ShowTip();
+
     /// The platform's back action: the pop close button if shown, else the panel close button, else
     /// nothing, so the back key never throws the player out of the game.
     void BackAction();
@@ -71,6 +87,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Activates or deactivates an overlay object; a missing one is logged.
+    static void SetActive(const tr::Ref<tr::SceneObject>& o, bool on);
+    // Builds the box's opening and closing sequences (once, from the scene's hidden positions).
+    void BuildDialogSequences();
+    void OpenCWYesCancel();
+    // Yes and Cancel: the box flies out, then the kept callback runs.
+    void CloseDialog(bool yes);
     // Restarts the mask transition; `atBlack` runs once, when the screen is fully black.
     void DarkTransition(std::function<void()> atBlack);
     tr::Tween m_ringShrink, m_ringSpin;

@@ -1,0 +1,103 @@
+#pragma once
+// The whole game on the null platform: the shipped assets (copied once per test run, with plain
+// test levels added), the first scene built as the executable builds it, and taps on objects by
+// path through real hit testing. Settings live in a data folder, so a second launch reads them.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/runner/Engine.h"
+#include "engine/runner/Options.h"
+#include "engine/runner/Replay.h"
+#include "game/GameRegistry.h"
+#include "game/GameStart.h"
+#include "game/shell/AppConst.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LanguageManager.h"
+#include "platform/null/NullPlatform.h"
+#include "tests/support/TempFolder.h"
+#include "platform/sdl/SdlImageCodec.h"
+
+namespace testing_support {
+
+/// A plain level for the game-flow tests: a backdrop and nothing to solve.
+inline std::string PlainLevel(const std::string& name) {
+    return R"({"name": ")" + name + R"(", "layout": {"stretch": true}, "components": [{"type": "MissionBase"}],
+      "children": [{"name": "Room", "layout": {"anchor": [0, 0], "pivot": [0, 0], "size": [1600, 1080]},
+        "components": [{"type": "Image", "m_Sprite": "Sprites/Common/white", "m_Color": "#506070ff"}]}]})";
+}
+
+/// The shipped assets plus plain levels 1 to 3 and 10 (the others are missing on purpose).
+inline const std::string& GameAssetRoot() {
+    static TempFolder folder("game-assets");
+    static const std::string root = [] {
+        std::filesystem::copy(TR_BUILD_ASSETS, folder.Path(), std::filesystem::copy_options::recursive);
+        for (const char* name : {"Mission1", "Mission2", "Mission3", "Mission10"}) {
+            std::filesystem::path p = folder.Path() / "Prefabs/Missions" / (std::string(name) + ".json");
+            std::filesystem::create_directories(p.parent_path());
+            std::ofstream(p) << PlainLevel(name);
+        }
+        return folder.Path().string();
+    }();
+    return root;
+}
+
+struct GameHarness {
+    TempFolder data{"game-data"};
+    tr::SdlImageCodec codec;
+    tr::NullPlatform platform{&codec};
+    std::unique_ptr<tr::Engine> engine;
+
+    ~GameHarness() {
+        engine.reset();
+        game::LanguageManager::SetLanguageOverride("");
+        game::GameManager::ShowTesterButtons = false;
+        game::AppConst::IsOpenSound = true;
+    }
+
+    /// Builds the first scene and runs its first frame, as a launch does; a second call is a
+    /// second launch over the same data folder.
+    void Launch(tr::Options options = {}) {
+        engine.reset();
+        engine = std::make_unique<tr::Engine>(platform.Services(), tr::EngineConfig{GameAssetRoot(), data.Path().string()});
+        game::RegisterGameClasses(engine->Registry());
+        game::StartGame(*engine, options);
+        Frames(1);
+    }
+    tr::SettingsStore& Settings() { return engine->Settings(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine->Step(1 / 60.0f, false);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+
+    tr::SceneObject* Obj(const std::string& path) { return engine->GetScene().FindPath(path); }
+    template <class T>
+    T* Get(const std::string& path) {
+        tr::SceneObject* o = Obj(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    /// A finger down and up on the object's centre, one frame each; false when the object is
+    /// missing. Whatever lies on top there gets the tap, as on a phone.
+    bool Tap(const std::string& path) {
+        tr::Vec2 screen;
+        if (!tr::ObjectCentreOnScreen(*engine, path, screen)) return false;
+        platform.input.SetPointer(true, screen);
+        Frames(1);
+        platform.input.SetPointer(false, screen);
+        Frames(1);
+        return true;
+    }
+    /// True when a tap on the object's centre would reach it.
+    bool Reaches(const std::string& path) { return tr::TapReaches(*engine, path); }
+    void Back() {
+        platform.input.PressBack();
+        Frames(1);
+    }
+};
+
+}  // namespace testing_support

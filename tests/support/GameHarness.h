@@ -31,12 +31,12 @@ inline std::string PlainLevel(const std::string& name) {
         "components": [{"type": "Image", "m_Sprite": "Sprites/Common/white", "m_Color": "#506070ff"}]}]})";
 }
 
-/// The shipped assets plus plain levels 1 to 3 and 10 (the others are missing on purpose).
+/// The shipped assets plus plain levels 1 to 4 and 10 (the others are missing on purpose).
 inline const std::string& GameAssetRoot() {
     static TempFolder folder("game-assets");
     static const std::string root = [] {
         std::filesystem::copy(TR_BUILD_ASSETS, folder.Path(), std::filesystem::copy_options::recursive);
-        for (const char* name : {"Mission1", "Mission2", "Mission3", "Mission10"}) {
+        for (const char* name : {"Mission1", "Mission2", "Mission3", "Mission4", "Mission10"}) {
             std::filesystem::path p = folder.Path() / "Prefabs/Missions" / (std::string(name) + ".json");
             std::filesystem::create_directories(p.parent_path());
             std::ofstream(p) << PlainLevel(name);
@@ -69,6 +69,13 @@ struct GameHarness {
         Frames(1);
     }
     tr::SettingsStore& Settings() { return engine->Settings(); }
+    /// Stores a setting for the next launch, into the running game's store when there is one.
+    void Preset(const std::string& key, int value) {
+        if (engine)
+            engine->Settings().SetInt(key, value);
+        else
+            tr::SettingsStore(data.Path().string()).SetInt(key, value);
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine->Step(1 / 60.0f, false);

@@ -5,6 +5,8 @@
 #include "engine/core/StatsLog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/PanelBase.h"
+#include "game/framework/PopBase.h"
 #include "game/shell/LanguageManager.h"
 #include "game/shell/MissionBase.h"
 #include "game/shell/MissionManager.h"
@@ -122,6 +124,24 @@ TEST_F(GameFlow, FinishingALevelUnlocksAndLoadsTheNextBehindABlackScreen) {
     // The hidden start window now points at level 4.
     EXPECT_EQ(Game()->m_WindowStart->m_index, 3);
     EXPECT_EQ(Text(kStart + "/Card/Badge/Numeral"), "Ⅳ");
+}
+
+TEST_F(GameFlow, ANewLevelStartsWithNothingOpen) {
+    PlayLevel(1);
+    Get<PanelBase>("UIRoot/Missions/Mission1/Panel")->Open();
+    Get<PopBase>("UIRoot/Missions/Mission1/Pop")->Open();
+    ASSERT_TRUE(Shown("UIRoot/Top/PanelClose"));
+    ASSERT_TRUE(Shown("UIRoot/Top/PopClose"));
+    Game()->GoNext();
+    Frames(1);
+    EXPECT_FALSE(Shown("UIRoot/Top/PanelClose"));
+    EXPECT_FALSE(Shown("UIRoot/Top/PopClose"));
+    EXPECT_TRUE(UIRoot::Instance->m_PanelCloseStacks.empty());
+    EXPECT_TRUE(UIRoot::Instance->m_PopCloseStacks.empty());
+    EXPECT_EQ(Obj("UIRoot/Missions/Mission1"), nullptr);
+    EXPECT_FALSE(Shown("UIRoot/Missions/Mission2/Panel"));
+    Back();  // nothing left for the back key to close
+    EXPECT_EQ(CurrentLevel(), "Mission2");
 }
 
 TEST_F(GameFlow, FinishingAnOldLevelAgainMovesTheCarouselToTheOneAfterIt) {

@@ -24,11 +24,13 @@
 
 namespace testing_support {
 
-/// A plain level for the game-flow tests: a backdrop and nothing to solve.
+/// A plain level for the game-flow tests: a backdrop, a closed panel and a closed pop, nothing to solve.
 inline std::string PlainLevel(const std::string& name) {
     return R"({"name": ")" + name + R"(", "layout": {"stretch": true}, "components": [{"type": "MissionBase"}],
       "children": [{"name": "Room", "layout": {"anchor": [0, 0], "pivot": [0, 0], "size": [1600, 1080]},
-        "components": [{"type": "Image", "m_Sprite": "Sprites/Common/white", "m_Color": "#506070ff"}]}]})";
+        "components": [{"type": "Image", "m_Sprite": "Sprites/Common/white", "m_Color": "#506070ff"}]},
+       {"name": "Panel", "active": false, "layout": {"stretch": true}, "components": [{"type": "PanelBase"}]},
+       {"name": "Pop", "active": false, "layout": {"size": [600, 400]}, "components": [{"type": "PopBase"}]}]})";
 }
 
 /// The shipped assets plus plain levels 1 to 4 and 10 (the others are missing on purpose).

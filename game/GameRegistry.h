@@ -1,11 +1,18 @@
 #pragma once
-// The one place where the game's classes become known to the prefab reader.
+// The one place where the game's classes become known to the prefab reader, one function per part
+// of the game (each beside the classes it names).
 namespace tr {
 class ClassRegistry;
 }
 
 namespace game {
 
+/// Every game class, in the order their bases need.
 void RegisterGameClasses(tr::ClassRegistry& registry);
+
+void RegisterShellClasses(tr::ClassRegistry& registry);
+void RegisterWindowClasses(tr::ClassRegistry& registry);
+void RegisterFrameworkClasses(tr::ClassRegistry& registry);
+void RegisterDebugClasses(tr::ClassRegistry& registry);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Draws the screens a player sees, headless, into build/screenshots/<lang>/, one PNG per replay in
-# tools/screens/, in English and Chinese. Run after a build: tools/screenshots.sh [BUILD_DIR]
+# Draws the screens a player sees, headless, into build/screenshots/<lang>/, in English and
+# Chinese: one PNG per replay in tools/screens/, then the level framework's screens drawn by the
+# screens program on the test room. Run after a build: tools/screenshots.sh [BUILD_DIR]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -12,4 +13,6 @@ for lang in en zh; do
             --data-dir "$build/screenshots/data" --fresh-data --lang "$lang" --replay "$replay")
     done
 done
+# The level framework's screens, on the test room of the test fixtures.
+TR_SCREENS_DIR="$build/screenshots" SDL_AUDIODRIVER=dummy "$build/tests/screens"
 echo "screenshots in $build/screenshots"

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetStore.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,16 +135,41 @@ std::vector<Rgba8> ToPixels(const DecodedImage& img) {
 }
 }  // namespace
 
+// Width and height from a PNG's header (signature, then the IHDR chunk); false when it is not one.
+bool ReadPngSize(const std::string& file, int& width, int& height) {
+    unsigned char h[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    if (!std::equal(kSignature, kSignature + 8, h) || std::string_view(reinterpret_cast<char*>(h + 12), 4) != "IHDR") return false;
+    auto be32 = [&](int at) { return (std::uint32_t(h[at]) << 24) | (std::uint32_t(h[at + 1]) << 16) | (std::uint32_t(h[at + 2]) << 8) | h[at + 3]; };
+    std::uint32_t w = be32(16), hgt = be32(20);
+    if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(hgt);
+    return true;
+}
+
 SpritePtr AssetStore::LoadSprite(std::string_view assetPath) {
     if (auto it = m_sprites.find(assetPath); it != m_sprites.end())
         if (auto s = it->second.lock()) return s;
     auto file = FileFor(assetPath, ".png");
     if (!file) return nullptr;
-    DecodedImage img;
-    if (!Decode(*file, assetPath, img)) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->path = std::string(assetPath);
-    sprite->texture = std::make_shared<Texture>(img.width, img.height, ToPixels(img));
+    int w = 0, h = 0;
+    if (m_images && ReadPngSize(*file, w, h)) {
+        sprite->texture = std::make_shared<Texture>(w, h, [this, alive = std::weak_ptr<int>(m_alive), path = sprite->path, f = *file] {
+            DecodedImage img;
+            if (alive.expired() || !Decode(f, path, img)) return std::vector<Rgba8>();
+            return ToPixels(img);
+        });
+    } else {
+        // Not a PNG header we can read: decode now, which reports what is wrong with the file.
+        DecodedImage img;
+        if (!Decode(*file, assetPath, img)) return nullptr;
+        sprite->texture = std::make_shared<Texture>(img.width, img.height, ToPixels(img));
+    }
     m_sprites[std::string(assetPath)] = sprite;
     return sprite;
 }

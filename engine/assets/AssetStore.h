@@ -37,7 +37,8 @@ public:
 
     /// A prefab (".json", comments allowed); malformed JSON is logged with its line and column.
     PrefabPtr LoadPrefab(std::string_view assetPath);
-    /// A PNG sprite with its pixel size; shared while anyone holds it.
+    /// A PNG sprite with its pixel size; shared while anyone holds it. The size comes from the
+    /// file's header; the pixels are decoded when they are first needed (drawn, read or written).
     SpritePtr LoadSprite(std::string_view assetPath);
     /// A text asset (".json" or ".txt").
     std::optional<std::string> LoadText(std::string_view assetPath);
@@ -65,6 +66,8 @@ private:
     bool m_quiet = false;
     std::map<std::string, std::weak_ptr<const Sprite>, std::less<>> m_sprites;
     std::map<std::string, PrefabPtr, std::less<>> m_prefabs;
+    // Deferred pixel sources hold this weakly: a texture that outlives the store decodes nothing.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 /// Line and column (1-based) of a byte offset in a text.

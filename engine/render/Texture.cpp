@@ -16,12 +16,27 @@ Texture::Texture(int width, int height, std::vector<Rgba8> topDownPixels)
     MarkAllDirty();
 }
 
+Texture::Texture(int width, int height, PixelSource source)
+    : m_width(std::max(0, width)), m_height(std::max(0, height)), m_source(std::move(source)) {
+    MarkAllDirty();
+}
+
+void Texture::Resolve() const {
+    if (!m_source) return;
+    PixelSource source = std::move(m_source);
+    m_source = nullptr;
+    std::vector<Rgba8> pixels = source();
+    if (pixels.size() == static_cast<std::size_t>(m_width) * m_height) m_pixels = std::move(pixels);
+}
+
 Rgba8 Texture::GetPixel(int x, int y) const {
+    Resolve();
     if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return {};
     return m_pixels[static_cast<std::size_t>(m_height - 1 - y) * m_width + x];
 }
 
 void Texture::SetPixel(int x, int y, Rgba8 c) {
+    Resolve();
     if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return;
     int row = m_height - 1 - y;
     m_pixels[static_cast<std::size_t>(row) * m_width + x] = c;
@@ -36,11 +51,12 @@ void Texture::SetPixel(int x, int y, Rgba8 c) {
 }
 
 void Texture::ReleasePixels() {
-    if (keepPixels) return;
+    if (keepPixels || m_source) return;
     std::vector<Rgba8>().swap(m_pixels);
 }
 
 void Texture::RestorePixels(std::vector<Rgba8> topDownPixels) {
+    m_source = nullptr;
     if (topDownPixels.size() != static_cast<std::size_t>(m_width) * m_height) return;
     m_pixels = std::move(topDownPixels);
 }

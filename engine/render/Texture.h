@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA8 picture with its pixels on the CPU side (while kept) and an opaque handle to the
 // renderer's copy. Pixel (0, 0) is the bottom-left corner; y grows upwards.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,21 +12,39 @@ namespace tr {
 
 class Texture {
 public:
+    /// Where the pixels of a texture come from when they are first needed (top-down rows).
+    using PixelSource = std::function<std::vector<Rgba8>()>;
+
     Texture(int width, int height);
     Texture(int width, int height, std::vector<Rgba8> topDownPixels);
+    /// A texture whose pixels are made only when something first asks for them (a picture that
+    /// is loaded but not yet drawn costs no decoding). The source runs at most once.
+    Texture(int width, int height, PixelSource source);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
-    /// True while the CPU copy of the pixels exists.
-    bool HasPixels() const { return !m_pixels.empty(); }
+    /// True while the CPU copy of the pixels exists (made from the source first, if there is one).
+    bool HasPixels() const {
+        Resolve();
+        return !m_pixels.empty();
+    }
+    /// True while the pixels still wait for their source.
+    bool Deferred() const { return static_cast<bool>(m_source); }
     /// Pixel at (x, y), y up; transparent black outside the texture or without pixels.
     Rgba8 GetPixel(int x, int y) const;
     /// Writes one pixel (y up); ignored outside the texture. Marks that pixel for upload.
     void SetPixel(int x, int y, Rgba8 c);
     /// Rows from the top row down, as the renderer uploads them.
-    const std::vector<Rgba8>& TopDownPixels() const { return m_pixels; }
-    std::vector<Rgba8>& MutableTopDownPixels() { MarkAllDirty(); return m_pixels; }
+    const std::vector<Rgba8>& TopDownPixels() const {
+        Resolve();
+        return m_pixels;
+    }
+    std::vector<Rgba8>& MutableTopDownPixels() {
+        Resolve();
+        MarkAllDirty();
+        return m_pixels;
+    }
     /// Drops the CPU copy (after upload) to save memory; ReadPixels on the asset store brings it back.
     void ReleasePixels();
     void RestorePixels(std::vector<Rgba8> topDownPixels);
@@ -48,8 +67,12 @@ public:
     bool keepPixels = false;
 
 private:
+    // Runs the source once, if there is one.
+    void Resolve() const;
+
     int m_width, m_height;
-    std::vector<Rgba8> m_pixels;
+    mutable std::vector<Rgba8> m_pixels;
+    mutable PixelSource m_source;
     DirtyRegion m_dirty;
 };
 

@@ -15,7 +15,10 @@ std::vector<std::string> CheckAssets(Engine& engine, const std::function<void(En
             std::unique_ptr<SceneObject> copy = engine.Prefabs().Build(prefab);
         }
     }
-    for (const std::string& file : assets.ListTree("Sprites", ".png")) assets.LoadSprite(file.substr(0, file.size() - 4));
+    // Decoded in full, so a damaged picture is found now rather than when it is first drawn.
+    for (const std::string& file : assets.ListTree("Sprites", ".png"))
+        if (SpritePtr sprite = assets.LoadSprite(file.substr(0, file.size() - 4)); sprite && sprite->texture)
+            sprite->texture->HasPixels();
     if (extra) extra(engine);
     std::vector<std::string> faults;
     for (auto& line : log.Lines())

@@ -4,7 +4,7 @@
 #include "engine/runner/Engine.h"
 #include "game/shell/AppConst.h"
 #include "game/shell/LanguageManager.h"
-#include "game/shell/MissionBase.h"
+#include "game/framework/MissionBase.h"
 #include "game/shell/MissionManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIRoot.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/AppConst.h"
-#include "game/shell/MissionBase.h"
+#include "game/framework/MissionBase.h"
 #include "game/shell/PrefabCopy.h"
 
 namespace game {

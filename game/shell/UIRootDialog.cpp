@@ -2,12 +2,12 @@
 // action runs only once the box has flown out again. Also the help and home buttons.
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/AppConst.h"
+#include "game/shell/DropBox.h"
 #include "game/shell/Extension.h"
-#include "game/shell/MissionBase.h"
+#include "game/framework/MissionBase.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/MissionManager.h"
 #include "game/shell/SoundManager.h"
@@ -19,14 +19,6 @@
 namespace game {
 
 namespace {
-
-// Anchored heights of the title and the content while the box is shown.
-constexpr float kTitleShownY = 277;
-constexpr float kContentShownY = 0;
-// Where the closing sequence takes them back to.
-constexpr float kTitleHiddenY = 370;
-constexpr float kContentHiddenY = 450;
-constexpr float kCloseMarkHopY = 15;
 
 void PlayClick() {
     if (SoundManager::Instance) SoundManager::Instance->PlayButtonEffect();
@@ -45,41 +37,19 @@ void ReturnToStart() {
 }  // namespace
 
 void UIRoot::BuildDialogSequences() {
-    tr::SceneObject* title = m_CWTitleTrans.Get();
-    tr::SceneObject* content = m_CWContentTrans.Get();
-    tr::SceneObject* mark = m_CWCloseTrans.Get();
-    tr::Image* mask = m_CWMaskImage.Get();
-    if (!title || !content || !mark || !mask)
-        return tr::Log::Error("UIRoot.Init: a part of the dialog box is missing from the scene data");
-
-    // Opening, 1 s: the title drops, then the content bounces in; the mask dims all along.
-    m_CWOpenSequence = tr::tween::NewSequence()
-                           .Append(tr::tween::MoveAnchoredY(*title, kTitleShownY, 0.1f))
-                           .Append(tr::tween::MoveAnchoredY(*content, kContentShownY, 0.4f).SetEase(tr::Ease::OutBounce))
-                           .Insert(0, tr::tween::FadeAlpha(*mask, 0.5f, 1))
-                           .SetAutoKill(false)
-                           .Pause();
-
-    // Closing, 0.5 s: the close mark hops, the content flies up, then the title; the mask clears.
-    float markY = mark->Layout().anchoredPosition.y;
-    m_CWCloseSequence = tr::tween::NewSequence()
-                            .Append(tr::tween::MoveAnchoredY(*mark, kCloseMarkHopY, 0.1f))
-                            .Append(tr::tween::MoveAnchoredY(*mark, markY, 0.1f))
-                            .Append(tr::tween::MoveAnchoredY(*content, kContentHiddenY, 0.2f))
-                            .Append(tr::tween::MoveAnchoredY(*title, kTitleHiddenY, 0.1f))
-                            .Insert(0, tr::tween::FadeAlpha(*mask, 0, 0.5f))
-                            .SetAutoKill(false)
-                            .OnComplete([this] {
-                                // At most one of the two survived the button press.
-                                auto yes = std::move(m_YesCallback);
-                                auto cancel = std::move(m_CancelCallback);
-                                m_YesCallback = nullptr;
-                                m_CancelCallback = nullptr;
-                                if (yes) yes();
-                                if (cancel) cancel();
-                                SetActive(m_CWGo, false);
-                            })
-                            .Pause();
+    DropBoxParts parts{m_CWTitleTrans.Get(), m_CWContentTrans.Get(), m_CWCloseTrans.Get(), m_CWMaskImage.Get()};
+    if (!parts.Complete()) return tr::Log::Error("UIRoot.Init: a part of the dialog box is missing from the scene data");
+    m_CWOpenSequence = BuildDropIn(parts);
+    m_CWCloseSequence = BuildFlyOut(parts, [this] {
+        // At most one of the two survived the button press.
+        auto yes = std::move(m_YesCallback);
+        auto cancel = std::move(m_CancelCallback);
+        m_YesCallback = nullptr;
+        m_CancelCallback = nullptr;
+        if (yes) yes();
+        if (cancel) cancel();
+        SetActive(m_CWGo, false);
+    });
 }
 
 void UIRoot::OpenCWYesCancel() {

@@ -8,7 +8,7 @@
 #include "game/framework/PanelBase.h"
 #include "game/framework/PopBase.h"
 #include "game/shell/LanguageManager.h"
-#include "game/shell/MissionBase.h"
+#include "game/framework/MissionBase.h"
 #include "game/shell/MissionManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIRoot.h"
@@ -24,7 +24,6 @@ const std::string kStart = "UIRoot/Windows/Window_Start";
 const std::string kBox = "UIRoot/Top/Dialog";
 
 struct GameFlow : ::testing::Test, testing_support::GameHarness {
-    GameManager* Game() { return GameManager::Instance; }
     bool Shown(const std::string& path) { return Obj(path) && Obj(path)->ActiveInHierarchy(); }
     std::string CurrentLevel() {
         MissionBase* m = MissionManager::Instance ? MissionManager::Instance->m_MissionNow.Get() : nullptr;

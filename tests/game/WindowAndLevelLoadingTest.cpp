@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "game/GameRegistry.h"
-#include "game/shell/MissionBase.h"
+#include "game/framework/MissionBase.h"
 #include "game/shell/MissionManager.h"
 #include "game/shell/WindowBase.h"
 #include "game/shell/WindowManager.h"

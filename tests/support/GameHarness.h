@@ -4,10 +4,12 @@
 // path through real hit testing. Settings live in a data folder, so a second launch reads them.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
@@ -26,23 +28,41 @@ namespace testing_support {
 
 /// A plain level for the game-flow tests: a backdrop, a closed panel and a closed pop, nothing to solve.
 inline std::string PlainLevel(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "layout": {"stretch": true}, "components": [{"type": "MissionBase"}],
+    return R"({"name": ")" + name + R"(", "layout": {"stretch": true}, "components": [{"type": "MissionBase", "m_ChatDatas": [{}]}],
       "children": [{"name": "Room", "layout": {"anchor": [0, 0], "pivot": [0, 0], "size": [1600, 1080]},
         "components": [{"type": "Image", "m_Sprite": "Sprites/Common/white", "m_Color": "#506070ff"}]},
        {"name": "Panel", "active": false, "layout": {"stretch": true}, "components": [{"type": "PanelBase"}]},
        {"name": "Pop", "active": false, "layout": {"size": [600, 400]}, "components": [{"type": "PopBase"}]}]})";
 }
 
-/// The shipped assets plus plain levels 1 to 4 and 10 (the others are missing on purpose).
+/// Test-only texts of the test room's dialogue, the same in every column but one.
+inline void AddTestTexts(const std::filesystem::path& table) {
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(table));
+    auto add = [&](const std::string& id, const std::string& en, const std::string& zh) {
+        doc["Infos"].push_back({{"ID", id}, {"Texts", {zh, en, en, en, en, en, en}}});
+    };
+    add("T_NAME_ADA", "Ada", "艾达");
+    add("T_NAME_PIP", "Pip", "皮普");
+    add("T_NAME_NARRATOR", "Narrator", "旁白");
+    add("T_LINE_1", "Thirty characters on one line.", "三十个字符");  // 30 UTF-16 units in English
+    add("T_LINE_2", "<b>Pip</b> says hello.", "皮普说你好。");
+    add("T_LINE_3", "The night is long.", "夜很长。");
+    std::ofstream(table) << doc.dump(1);
+}
+
+/// The shipped assets plus plain levels 1 to 4 and 10 and the test room as level 5 (the others are
+/// missing on purpose).
 inline const std::string& GameAssetRoot() {
     static TempFolder folder("game-assets");
     static const std::string root = [] {
-        std::filesystem::copy(TR_BUILD_ASSETS, folder.Path(), std::filesystem::copy_options::recursive);
-        for (const char* name : {"Mission1", "Mission2", "Mission3", "Mission4", "Mission10"}) {
-            std::filesystem::path p = folder.Path() / "Prefabs/Missions" / (std::string(name) + ".json");
-            std::filesystem::create_directories(p.parent_path());
-            std::ofstream(p) << PlainLevel(name);
-        }
+        namespace fs = std::filesystem;
+        fs::copy(TR_BUILD_ASSETS, folder.Path(), fs::copy_options::recursive);
+        fs::path missions = folder.Path() / "Prefabs/Missions";
+        fs::create_directories(missions);
+        for (const char* name : {"Mission1", "Mission2", "Mission3", "Mission4", "Mission10"})
+            std::ofstream(missions / (std::string(name) + ".json")) << PlainLevel(name);
+        fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/TestRoom.json", missions / "Mission5.json");
+        AddTestTexts(folder.Path() / "Texts/LanguageText.json");
         return folder.Path().string();
     }();
     return root;
@@ -53,6 +73,8 @@ struct GameHarness {
     tr::SdlImageCodec codec;
     tr::NullPlatform platform{&codec};
     std::unique_ptr<tr::Engine> engine;
+    /// Changes the services before a launch (the screenshot tool draws with the SDL backend).
+    std::function<void(tr::Platform&)> adjustServices;
 
     ~GameHarness() {
         engine.reset();
@@ -65,12 +87,15 @@ struct GameHarness {
     /// second launch over the same data folder.
     void Launch(tr::Options options = {}) {
         engine.reset();
-        engine = std::make_unique<tr::Engine>(platform.Services(), tr::EngineConfig{GameAssetRoot(), data.Path().string()});
+        tr::Platform services = platform.Services();
+        if (adjustServices) adjustServices(services);
+        engine = std::make_unique<tr::Engine>(services, tr::EngineConfig{GameAssetRoot(), data.Path().string()});
         game::RegisterGameClasses(engine->Registry());
         game::StartGame(*engine, options);
         Frames(1);
     }
     tr::SettingsStore& Settings() { return engine->Settings(); }
+    game::GameManager* Game() { return game::GameManager::Instance; }
     /// Stores a setting for the next launch, into the running game's store when there is one.
     void Preset(const std::string& key, int value) {
         if (engine)
@@ -95,6 +120,16 @@ struct GameHarness {
     bool Tap(const std::string& path) {
         tr::Vec2 screen;
         if (!tr::ObjectCentreOnScreen(*engine, path, screen)) return false;
+        platform.input.SetPointer(true, screen);
+        Frames(1);
+        platform.input.SetPointer(false, screen);
+        Frames(1);
+        return true;
+    }
+    /// The same for an object in hand (copies share their template's name, so paths cannot tell them apart).
+    bool Tap(tr::SceneObject* o) {
+        if (!o) return false;
+        tr::Vec2 screen = engine->MainCamera().WorldToScreen(o->Layout().LocalToWorld().Apply(o->Layout().LocalRect().Center()));
         platform.input.SetPointer(true, screen);
         Frames(1);
         platform.input.SetPointer(false, screen);

@@ -1,0 +1,38 @@
+#include "game/framework/BagPopBase.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/framework/MissionBase.h"
+#include "game/shell/UIRoot.h"
+#include "game/windows/Window_Bag.h"
+
+namespace game {
+
+void BagPopBase::Open(MissionBase* mission, const std::string& itemName) {
+    m_BagItemName = itemName;
+    m_MissionBase = mission;
+    Owner().SetActive(true);
+    Owner().SetAsLastSibling();
+    if (UIRoot::Instance) {
+        tr::Ref<BagPopBase> self = this;
+        UIRoot::Instance->OpenPop([self] {
+            if (BagPopBase* p = self.Get()) p->BagClose();
+        });
+    }
+}
+
+void BagPopBase::BagClose() {
+    Owner().SetActive(false);
+    MissionBase* mission = m_MissionBase.Get();
+    if (!mission || !mission->m_Bag) return;
+    if (m_IsDelete)
+        RemoveFromBag();
+    else
+        mission->m_Bag->BagPopClose(m_BagItemName);
+}
+
+void BagPopBase::RemoveFromBag() {
+    MissionBase* mission = m_MissionBase.Get();
+    if (mission && mission->m_Bag) mission->m_Bag->DeleteItem(m_BagItemName);
+}
+
+}  // namespace game

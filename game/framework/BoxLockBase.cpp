@@ -1,0 +1,71 @@
+#include "game/framework/BoxLockBase.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/shell/Extension.h"
+#include "game/shell/UIRoot.h"
+
+namespace game {
+
+void BoxLockBase::Btn_OpenPasswords() {
+    tr::SceneObject* wheels = m_PasswordGo.Get();
+    if (!wheels) return tr::Log::Error("BoxLockBase \"" + Owner().Name() + "\": the wheels are missing from the scene data");
+    if (UIRoot::Instance) {
+        tr::Ref<tr::SceneObject> ref = wheels;
+        UIRoot::Instance->OpenPop([ref] {
+            if (tr::SceneObject* w = ref.Get()) w->SetActive(false);
+        });
+    }
+    wheels->SetActive(true);
+}
+
+void BoxLockBase::TouchWheel(const tr::SceneObject& touched) {
+    int index = TouchAreaIndex(m_ItemTriggers, touched);
+    if (index < 0) return tr::Log::Error("BoxLockBase \"" + Owner().Name() + "\": a wheel was touched that is not among its touch areas");
+    Btn_PasswordItemClick(index);
+}
+
+void BoxLockBase::Btn_PasswordItemClick(int index) {
+    if (m_CorrectKey.empty()) return tr::Log::Error("BoxLockBase \"" + Owner().Name() + "\": no code is set");
+    if (index >= static_cast<int>(m_BoxLockTexts.size()))
+        return tr::Log::Error("BoxLockBase \"" + Owner().Name() + "\": no wheel " + std::to_string(index));
+    tr::Tween slide = TurnWheel(m_myKey, m_ContentTrans, index, m_NumCount, m_ItemSpace, "BoxLockBase \"" + Owner().Name() + "\"");
+    if (!slide) return;
+
+    int position = m_myKey[index];
+    if (tr::Text* label = m_BoxLockTexts[index].Get()) {
+        if (position < static_cast<int>(m_ChooseNum.size()))
+            label->SetText(m_ChooseNum[position]);
+        else
+            tr::Log::Error("BoxLockBase \"" + Owner().Name() + "\": no symbol for position " + std::to_string(position));
+    }
+
+    // The code is the positions, as many places as the lock has texts.
+    std::string entry;
+    for (std::size_t i = 0; i < m_BoxLockTexts.size() && i < m_myKey.size(); ++i) entry += std::to_string(m_myKey[i]);
+    if (entry != m_CorrectKey) return;
+
+    FreezeTouchAreas(m_ItemTriggers);
+    tr::Ref<BoxLockBase> self = this;
+    slide.OnComplete([self] {
+        if (BoxLockBase* lock = self.Get()) lock->PasswordSuccess();
+    });
+}
+
+void BoxLockBase::PasswordSuccess() {
+    Extension::HideImage(m_BoxCloseImage.Get());
+    Extension::ShowImage(m_BoxOpenImage.Get());
+    Extension::HideImage(m_BoxLockImage.Get(), false);
+    for (const auto& label : m_BoxLockTexts) Extension::HideText(label.Get());
+    m_IsPasswordOver = true;
+    if (UIRoot::Instance) UIRoot::Instance->ClosePop();  // the wheels' own close action
+}
+
+void BoxLockBase::Btn_PasswordOver() {
+    if (m_IsPasswordOver && UIRoot::Instance) UIRoot::Instance->ClosePop();
+}
+
+}  // namespace game

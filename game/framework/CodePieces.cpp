@@ -1,0 +1,29 @@
+#include "game/framework/CodePieces.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/framework/CodeWheel.h"
+#include "game/shell/SoundManager.h"
+
+namespace game {
+
+ICodeInput* FindCodeInput(const tr::SceneObject& from, const char* piece) {
+    for (const tr::SceneObject* o = &from; o; o = o->Parent())
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i)
+            if (auto* input = dynamic_cast<ICodeInput*>(o->ComponentAt(i))) return input;
+    tr::Log::Error(std::string(piece) + " \"" + from.Name() + "\" is not inside a lock");
+    return nullptr;
+}
+
+void CodeWheelTouch::OnPointerClick(const tr::PointerEvent&) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayButtonEffect();
+    if (ICodeInput* lock = FindCodeInput(Owner(), "wheel")) lock->TouchWheel(Owner());
+}
+
+void KeypadKey::OnPointerClick(const tr::PointerEvent&) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayButtonEffect();
+    if (m_Key.empty()) return tr::Log::Error("key \"" + Owner().Name() + "\" has no symbol");
+    if (ICodeInput* lock = FindCodeInput(Owner(), "key")) lock->PressKey(m_Key);
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "game/framework/BagPopBase.h"
+#include "game/framework/PanelBase.h"
+#include "game/framework/PopBase.h"
+#include "game/shell/UIRoot.h"
+#include "tests/support/RoomHarness.h"
+
+using namespace game;
+
+namespace {
+
+struct LevelBase : ::testing::Test, testing_support::RoomHarness {
+    void SetUp() override { OpenRoom(); }
+    bool Shown(const std::string& path) { return Obj(path)->ActiveInHierarchy(); }
+    tr::SceneObject* Ring() { return Obj("UIRoot/Top/TouchRing"); }
+    void Press(const std::string& path, int frames) {
+        tr::Vec2 screen;
+        ASSERT_TRUE(tr::ObjectCentreOnScreen(*engine, path, screen));
+        platform.input.SetPointer(true, screen);
+        Frames(frames);
+        platform.input.SetPointer(false, screen);
+        Frames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelBase, OpeningTheRoomShowsTheInventoryAndTheDialogue) {
+    EXPECT_TRUE(Shown(kBag + "Column"));
+    EXPECT_EQ(Room()->m_Bag, Bag());
+    EXPECT_NE(Room()->m_Chat, nullptr);
+    EXPECT_EQ(Room()->m_TipSprites.size(), 3u);
+    EXPECT_EQ(Room()->m_CombiInfos.size(), 2u);
+    EXPECT_EQ(Room()->m_BagPopInfos[0].m_BagPop.Get(), Get<BagPopBase>(kRoom + "MapPop"));
+}
+
+TEST_F(LevelBase, PanelsOpenAtOnceOrThroughTheDarkAndPopsStackOnThem) {
+    Tap(kRoom + "OpenPlain");
+    EXPECT_TRUE(Shown(kRoom + "Plain"));
+    Tap("UIRoot/Top/PanelClose");
+    EXPECT_FALSE(Shown(kRoom + "Plain"));
+
+    Tap(kRoom + "OpenDark");
+    EXPECT_FALSE(Shown(kRoom + "Dark"));
+    Seconds(0.1f);
+    EXPECT_TRUE(Shown(kRoom + "Dark"));
+    Seconds(0.12f);
+    EXPECT_FALSE(Get<tr::Image>("UIRoot/Top/DarkMask")->Clickable());
+    Tap(kRoom + "Dark/OpenPopB");
+    EXPECT_TRUE(Shown(kRoom + "PopB"));
+    EXPECT_TRUE(Shown("UIRoot/Top/PopClose"));
+    EXPECT_TRUE(Shown("UIRoot/Top/PanelClose"));
+    Back();  // the pop first
+    EXPECT_FALSE(Shown(kRoom + "PopB"));
+    EXPECT_TRUE(Shown(kRoom + "Dark"));
+    Back();  // then the panel, through the dark
+    Seconds(0.25f);
+    EXPECT_FALSE(Shown(kRoom + "Dark"));
+}
+
+TEST_F(LevelBase, APressAsksForTheTouchRingOnceHoweverLongItLasts) {
+    Press(kRoom + "Empty", 1);
+    EXPECT_NEAR(Ring()->Layout().Size().x, 64 - 64 * (2 / 60.0f) / 0.25f, 0.5f);  // shown, two frames into shrinking
+    Seconds(0.5f);
+    Press(kRoom + "Empty", 12);  // held 0.2 s: the ring shrinks all along, it is not shown again
+    EXPECT_NEAR(Ring()->Layout().Size().x, 64 - 64 * (13 / 60.0f) / 0.25f, 0.5f);
+    // A press on something clickable shows no ring.
+    Seconds(0.5f);
+    Press(kRoom + "OpenPopA", 1);
+    EXPECT_FLOAT_EQ(Ring()->Layout().Size().x, 0.0f);
+}
+
+TEST_F(LevelBase, AnImageInBothTouchListsEndsUpNotCatchingTouches) {
+    Take("Note");
+    EXPECT_FALSE(Get<tr::Image>(kRoom + "Note")->Clickable());
+}
+
+TEST_F(LevelBase, ClosingTheLevelEmptiesTheInventory) {
+    Take("Key");
+    Take("Note");
+    Seconds(0.6f);
+    TapItem("Note");
+    Tap("UIRoot/Top/Home");
+    Seconds(1);
+    Tap("UIRoot/Top/Dialog/Box/Buttons/Yes");
+    Seconds(0.5f);
+    EXPECT_EQ(Bag()->m_ItemCount, 0);
+    EXPECT_FALSE(BigShown());
+    EXPECT_FALSE(Obj(kBag.substr(0, kBag.size() - 1))->ActiveSelf());  // hidden at the start window
+    EXPECT_TRUE(Shown("UIRoot/Windows/Window_Start"));
+}

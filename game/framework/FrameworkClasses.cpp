@@ -8,6 +8,8 @@
 #include "game/framework/GetItem.h"
 #include "game/framework/PMBase.h"
 #include "game/framework/SPMBase.h"
+#include "game/framework/UIDETB.h"
+#include "game/framework/UIWallEarser.h"
 #include "engine/ui/Text.h"
 #include "game/framework/MissionBase.h"
 #include "game/framework/PanelBase.h"
@@ -60,6 +62,14 @@ void RegisterFrameworkClasses(tr::ClassRegistry& registry) {
         .Handler("Btn_ItemClick", &SPMBase::Btn_ItemClick);
     registry.Class<CodeWheelTouch>("CodeWheelTouch");
     registry.Class<KeypadKey>("KeypadKey").Field("m_Key", &KeypadKey::m_Key);
+    registry.Enum<UIDETB::DrawShape>("DrawShape", {{"Diamond", UIDETB::DrawShape::Diamond}, {"Circle", UIDETB::DrawShape::Circle}});
+    registry.Enum<UIDETB::DrawType>("DrawType", {{"Eraser", UIDETB::DrawType::Eraser}, {"Draw", UIDETB::DrawType::Draw}});
+    registry.Class<UIDETB>("UIDETB")
+        .Field("m_DrawShape", &UIDETB::m_DrawShape)
+        .Field("m_DrawType", &UIDETB::m_DrawType)
+        .Field("m_BrushScale", &UIDETB::m_BrushScale)
+        .Field("m_CompleteRate", &UIDETB::m_CompleteRate);
+    registry.Class<UIWallEarser>("UIWallEarser", "UIDETB").Field("m_mission", &UIWallEarser::m_mission);
     registry.Class<GetItem>("GetItem")
         .Field("m_HideImages", &GetItem::m_HideImages)
         .Field("m_RayCastFalseImages", &GetItem::m_RayCastFalseImages)

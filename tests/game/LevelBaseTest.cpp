@@ -4,6 +4,8 @@
 #include "game/framework/BagPopBase.h"
 #include "game/framework/PanelBase.h"
 #include "game/framework/PopBase.h"
+#include "game/framework/UIWallEarser.h"
+#include "engine/render/Texture.h"
 #include "game/shell/UIRoot.h"
 #include "tests/support/RoomHarness.h"
 
@@ -90,4 +92,25 @@ TEST_F(LevelBase, ClosingTheLevelEmptiesTheInventory) {
     EXPECT_FALSE(BigShown());
     EXPECT_FALSE(Obj(kBag.substr(0, kBag.size() - 1))->ActiveSelf());  // hidden at the start window
     EXPECT_TRUE(Shown("UIRoot/Windows/Window_Start"));
+}
+
+TEST_F(LevelBase, OnlyTheSelectedBrushRubsTheWallAndItIsUsedUpWhenClean) {
+    auto* wall = Get<UIWallEarser>(kRoom + "Wall");
+    float full = wall->Coverage();
+    Tap(kRoom + "Wall");  // no brush in hand: nothing is drawn
+    EXPECT_FLOAT_EQ(wall->Coverage(), full);
+    Take("Brush");
+    Take("Key");
+    Seconds(0.6f);
+    TapItem("Key");
+    Tap(kRoom + "Wall");  // another item selected: still nothing
+    EXPECT_FLOAT_EQ(wall->Coverage(), full);
+    TapItem("Brush");
+    Tap(kRoom + "Wall");  // one dab covers the whole picture; the release finds it clean
+    EXPECT_FLOAT_EQ(wall->Coverage(), 0.0f);
+    BagItem* brush = nullptr;
+    EXPECT_FALSE(Bag()->HasItem("Brush", brush));
+    EXPECT_EQ(Selected(), "");
+    Tap(kRoom + "Wall");  // later touches find no brush and change nothing
+    EXPECT_EQ(Bag()->m_ItemCount, 1);
 }

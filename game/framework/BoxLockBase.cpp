@@ -22,6 +22,10 @@ void BoxLockBase::Btn_OpenPasswords() {
     wheels->SetActive(true);
 }
 
+bool BoxLockBase::DescribeWheel(const tr::SceneObject& strip, WheelState& out) const {
+    return game::DescribeWheel(strip, m_ContentTrans, m_myKey, m_ChooseNum, m_NumCount, m_ItemSpace, out);
+}
+
 void BoxLockBase::TouchWheel(const tr::SceneObject& touched) {
     int index = TouchAreaIndex(m_ItemTriggers, touched);
     if (index < 0) return tr::Log::Error("BoxLockBase \"" + Owner().Name() + "\": a wheel was touched that is not among its touch areas");

@@ -26,6 +26,7 @@ public:
     /// Once solved: closes the box popup.
     void Btn_PasswordOver();
     void TouchWheel(const tr::SceneObject& touched) override;
+    bool DescribeWheel(const tr::SceneObject& strip, WheelState& out) const override;
 
     tr::Ref<tr::Image> m_BoxCloseImage, m_BoxOpenImage, m_BoxLockImage;
     std::vector<tr::Ref<tr::Image>> m_ItemTriggers;

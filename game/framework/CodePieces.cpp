@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/framework/CodeWheel.h"
 #include "game/shell/SoundManager.h"
 
@@ -18,6 +19,24 @@ ICodeInput* FindCodeInput(const tr::SceneObject& from, const char* piece) {
 void CodeWheelTouch::OnPointerClick(const tr::PointerEvent&) {
     if (SoundManager::Instance) SoundManager::Instance->PlayButtonEffect();
     if (ICodeInput* lock = FindCodeInput(Owner(), "wheel")) lock->TouchWheel(Owner());
+}
+
+void WheelStrip::Start() {
+    ICodeInput* lock = FindCodeInput(Owner(), "wheel strip");
+    WheelState wheel;
+    if (!lock || !lock->DescribeWheel(Owner(), wheel))
+        return tr::Log::Error("wheel strip \"" + Owner().Name() + "\" is not among its lock's strips");
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
+        tr::Text* label = Owner().Child(i)->GetComponent<tr::Text>();
+        if (!label) continue;
+        label->SetText(wheel.symbols && cells < wheel.symbols->size() ? (*wheel.symbols)[cells] : std::string());
+        ++cells;
+    }
+    if (wheel.symbols && wheel.symbols->size() > cells)
+        tr::Log::Error("wheel strip \"" + Owner().Name() + "\" has " + std::to_string(cells) + " cells for " +
+                       std::to_string(wheel.symbols->size()) + " symbols");
+    Owner().Layout().anchoredPosition.y = WheelStripY(wheel.itemSpace, wheel.positions, wheel.position);
 }
 
 void KeypadKey::OnPointerClick(const tr::PointerEvent&) {

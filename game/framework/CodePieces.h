@@ -20,6 +20,13 @@ public:
     void OnPointerClick(const tr::PointerEvent& e) override;
 };
 
+/// On a wheel's strip: at the start it writes the lock's symbols on its cells (its text children,
+/// bottom up) and stands where the lock's position for this wheel says.
+class WheelStrip : public tr::Component {
+protected:
+    void Start() override;
+};
+
 /// On a keypad key: its symbol, or "Back", "Clear" or "Right".
 class KeypadKey : public tr::Component, public tr::IPointerClickHandler {
 public:

@@ -36,6 +36,19 @@ tr::Tween TurnWheel(std::vector<int>& keys, const std::vector<tr::Ref<tr::SceneO
     return tr::tween::MoveAnchoredY(*strip, WheelStripY(itemSpace, positions, keys[index]), kSlideSeconds);
 }
 
+bool DescribeWheel(const tr::SceneObject& strip, const std::vector<tr::Ref<tr::SceneObject>>& strips, const std::vector<int>& keys,
+                   const std::vector<std::string>& symbols, int positions, float itemSpace, WheelState& out) {
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        if (strips[i].Get() != &strip) continue;
+        out.symbols = &symbols;
+        out.positions = positions;
+        out.itemSpace = itemSpace;
+        out.position = i < keys.size() ? keys[i] : 0;
+        return true;
+    }
+    return false;
+}
+
 void FreezeTouchAreas(const std::vector<tr::Ref<tr::Image>>& areas) {
     for (const auto& area : areas)
         if (tr::Image* image = area.Get()) image->SetClickable(false);

@@ -29,10 +29,24 @@ void FreezeTouchAreas(const std::vector<tr::Ref<tr::Image>>& areas);
 /// The index of the touch area that holds the object, or -1.
 int TouchAreaIndex(const std::vector<tr::Ref<tr::Image>>& areas, const tr::SceneObject& touched);
 
+/// How a wheel of a lock stands: its symbols, number of positions, half step and position.
+struct WheelState {
+    const std::vector<std::string>* symbols = nullptr;
+    int positions = 0;
+    float itemSpace = 0;
+    int position = 0;
+};
+
+/// The wheel whose strip is `strip` among a lock's strips; false when it is none of them.
+bool DescribeWheel(const tr::SceneObject& strip, const std::vector<tr::Ref<tr::SceneObject>>& strips, const std::vector<int>& keys,
+                   const std::vector<std::string>& symbols, int positions, float itemSpace, WheelState& out);
+
 /// What the wheel and keypad pieces ask of the lock they sit in.
 class ICodeInput {
 public:
     virtual ~ICodeInput() = default;
+    /// How the wheel with this strip stands, for the strip to label and place itself.
+    virtual bool DescribeWheel(const tr::SceneObject& /*strip*/, WheelState& /*out*/) const { return false; }
     /// A touch on a wheel's touch area (or one of its children).
     virtual void TouchWheel(const tr::SceneObject& /*touched*/) {}
     /// A key of the keypad: its symbol, or "Back", "Clear", "Right" for the three actions.

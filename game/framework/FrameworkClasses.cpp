@@ -61,6 +61,7 @@ void RegisterFrameworkClasses(tr::ClassRegistry& registry) {
         .Field("m_ItemSpace", &SPMBase::m_ItemSpace)
         .Handler("Btn_ItemClick", &SPMBase::Btn_ItemClick);
     registry.Class<CodeWheelTouch>("CodeWheelTouch");
+    registry.Class<WheelStrip>("WheelStrip");
     registry.Class<KeypadKey>("KeypadKey").Field("m_Key", &KeypadKey::m_Key);
     registry.Enum<UIDETB::DrawShape>("DrawShape", {{"Diamond", UIDETB::DrawShape::Diamond}, {"Circle", UIDETB::DrawShape::Circle}});
     registry.Enum<UIDETB::DrawType>("DrawType", {{"Eraser", UIDETB::DrawType::Eraser}, {"Draw", UIDETB::DrawType::Draw}});

@@ -5,6 +5,10 @@
 
 namespace game {
 
+bool SPMBase::DescribeWheel(const tr::SceneObject& strip, WheelState& out) const {
+    return game::DescribeWheel(strip, m_ContentTrans, m_myKey, m_ChooseNum, static_cast<int>(m_ChooseNum.size()), m_ItemSpace, out);
+}
+
 void SPMBase::TouchWheel(const tr::SceneObject& touched) {
     int index = TouchAreaIndex(m_ItemTriggers, touched);
     if (index < 0) return tr::Log::Error("SPMBase \"" + Owner().Name() + "\": a wheel was touched that is not among its touch areas");

@@ -21,6 +21,7 @@ public:
     /// Turns a wheel and tests the code; overrides call this first and may mirror the symbol.
     virtual void Btn_ItemClick(int index);
     void TouchWheel(const tr::SceneObject& touched) override;
+    bool DescribeWheel(const tr::SceneObject& strip, WheelState& out) const override;
 
     std::vector<tr::Ref<tr::Image>> m_ItemTriggers;
     std::vector<tr::Ref<tr::SceneObject>> m_ContentTrans;

@@ -323,7 +323,7 @@ TEST_F(Inventory, TheNextLevelStartsWithTheSameSlotsEmpty) {
     TapItem("Note");
     tr::SceneObject* column = Obj(kBag + "Column/Slots/Content");
     float y = column->Layout().anchoredPosition.y;
-    Game()->GoNext();  // level 6 does not exist in the test assets: the bag is emptied all the same
+    Game()->GoNext();  // on to the lock room, with the bag emptied
     EXPECT_EQ(Bag()->m_ItemCount, 0);
     EXPECT_EQ(Column(), (std::vector<std::string>(6, "-")));
     EXPECT_FALSE(BigShown());

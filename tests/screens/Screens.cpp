@@ -77,3 +77,28 @@ TEST_P(Screen, LeaveLevelBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screen, ::testing::Values("en", "zh"));
+
+struct LockScreen : Screen {};
+
+TEST_P(LockScreen, BoxLockWheelsAndKeypad) {
+    engine->Step(1 / 60.0f, false);
+    Game()->BackToStart();
+    Game()->StartMission(game::MissionName::Mission6);
+    ReadDialogue();
+    const std::string room = "UIRoot/Missions/LockRoom/Room/";
+    Tap(room + "OpenBox");
+    Tap(room + "BoxPop/Padlock");
+    Tap(room + "BoxPop/Wheels/W0/Touch");
+    Tap(room + "BoxPop/Wheels/W1/Touch");
+    Tap(room + "BoxPop/Wheels/W1/Touch");
+    Seconds(0.3f);
+    Shoot("lock_wheels");
+    Tap("UIRoot/Top/PopClose");
+    Tap("UIRoot/Top/PopClose");
+    Tap(room + "OpenPad");
+    for (const char* k : {"1", "2", "7"}) Tap(room + "PadPop/Keypad/Key" + k);
+    Seconds(0.2f);
+    Shoot("lock_keypad");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LockScreen, ::testing::Values("en"));

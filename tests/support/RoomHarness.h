@@ -18,10 +18,10 @@ struct RoomHarness : GameHarness {
     static inline const std::string kBag = "UIRoot/Windows/Window_Bag/";
     static inline const std::string kChat = "UIRoot/Windows/Window_Chat";
 
-    /// Launches, opens the test room and taps through its opening dialogue.
-    void OpenRoom() {
+    /// Launches, opens a test room (the test room unless told) and taps through its opening dialogue.
+    void OpenRoom(game::MissionName room = game::MissionName::Mission5) {
         Launch();
-        game::GameManager::Instance->StartMission(game::MissionName::Mission5);
+        game::GameManager::Instance->StartMission(room);
         ReadDialogue();
     }
     /// Taps the dialogue box until it closes (at most 20 taps).

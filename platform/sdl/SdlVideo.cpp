@@ -146,7 +146,7 @@ void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int hei
         if (clipEmpty) continue;
         SDL_Texture* texture = nullptr;
         if (cmd.texture) {
-            texture = Prepare(*cmd.texture);
+            texture = Upload(*cmd.texture);
             if (!texture) continue;
         }
         if (texture != batchTexture) {
@@ -178,7 +178,7 @@ void SdlVideo::Flush(SDL_Texture* texture) {
     m_indices.clear();
 }
 
-SDL_Texture* SdlVideo::Prepare(Texture& texture) {
+SDL_Texture* SdlVideo::Upload(Texture& texture) {
     const int w = texture.Width(), h = texture.Height();
     if (w <= 0 || h <= 0) return nullptr;
 

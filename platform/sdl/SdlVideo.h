@@ -50,13 +50,15 @@ public:
     /// Writes the last rendered frame with the overlay as a PNG, creating the parent folder;
     /// false with an error line when nothing was rendered yet or writing failed.
     bool SaveScreenshot(const std::string& path) override;
+    /// Gives the texture its renderer copy and uploads what changed in it (all of it the first
+    /// time); drawing calls it for every texture it meets.
+    SDL_Texture* Upload(Texture& texture);
 
 private:
     void Draw(const DrawList& list, Vec2 referenceSize, int width, int height);
     void Flush(SDL_Texture* texture);
     void DrawOverlay();
     /// The renderer's copy of the texture, created or updated as needed; null when it cannot draw.
-    SDL_Texture* Prepare(Texture& texture);
 
     bool m_headless = false;
     SDL_Window* m_window = nullptr;

@@ -14,5 +14,6 @@ void RegisterShellClasses(tr::ClassRegistry& registry);
 void RegisterWindowClasses(tr::ClassRegistry& registry);
 void RegisterFrameworkClasses(tr::ClassRegistry& registry);
 void RegisterDebugClasses(tr::ClassRegistry& registry);
+void RegisterLevel01Classes(tr::ClassRegistry& registry);
 
 }  // namespace game

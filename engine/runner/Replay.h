@@ -11,7 +11,9 @@
 //   screenshot FILE               write the current frame as a PNG
 //   expect-active PATH | expect-inactive PATH
 //   expect-clickable PATH | expect-unclickable PATH   a tap at its centre would (not) reach it
-//   expect-log TEXT               some log line so far contains TEXT
+//   expect-log TEXT               some log line so far contains TEXT; error lines that contain the
+//                                 text of an expect-log step do not fail the replay
+//   expect-setting KEY VALUE      the settings store holds VALUE under KEY
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,19 +29,21 @@ class GesturePointer;
 
 struct ReplayStep {
     enum class Kind { Tap, TapAt, Drag, DragAt, Wait, WaitFrames, Back, Screenshot, ExpectActive, ExpectInactive,
-                      ExpectClickable, ExpectUnclickable, ExpectLog };
+                      ExpectClickable, ExpectUnclickable, ExpectLog, ExpectSetting };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;  // path, file or log text
     Vec2 point, delta;
     float seconds = 0;
-    int frames = 0;
+    int frames = 0;  // also the value of expect-setting
 };
 
 struct ReplayScript {
     std::string file;
     std::string scene;  // prefab to open first, when the script names one
     std::vector<ReplayStep> steps;
+    /// True when an expect-log step names a text that the line contains (an error the script expects).
+    bool Expects(const std::string& logLine) const;
 };
 
 /// Parses a replay; on failure fills error with "FILE:LINE: message".

@@ -103,6 +103,14 @@ std::optional<ReplayScript> ParseReplay(const std::string& text, const std::stri
             auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), s.frames);
             if (ec != std::errc() || p != rest.data() + rest.size() || s.frames < 0) return fail("'wait-frames' needs a whole number >= 0");
             s.kind = K::WaitFrames;
+        } else if (cmd == "expect-setting") {
+            std::size_t gap = rest.find_last_of(" \t");
+            std::string value = gap == std::string::npos ? "" : rest.substr(gap + 1);
+            s.text = gap == std::string::npos ? "" : Trim(rest.substr(0, gap));
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), s.frames);
+            if (s.text.empty() || value.empty() || ec != std::errc() || p != value.data() + value.size())
+                return fail("'expect-setting' needs KEY VALUE (a whole number)");
+            s.kind = K::ExpectSetting;
         } else if (cmd == "back") {
             if (!rest.empty()) return fail("'back' takes nothing");
             s.kind = K::Back;
@@ -112,6 +120,12 @@ std::optional<ReplayScript> ParseReplay(const std::string& text, const std::stri
         script.steps.push_back(s);
     }
     return script;
+}
+
+bool ReplayScript::Expects(const std::string& logLine) const {
+    for (const ReplayStep& step : steps)
+        if (step.kind == ReplayStep::Kind::ExpectLog && logLine.find(step.text) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace tr

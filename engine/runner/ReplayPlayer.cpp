@@ -105,6 +105,13 @@ bool ReplayPlayer::RunStep(const ReplayStep& s) {
         case K::ExpectLog:
             if (!m_log.Contains(s.text)) return Fail(s, "no log line contains '" + s.text + "'");
             return true;
+        case K::ExpectSetting: {
+            int stored = m_engine.Settings().GetInt(s.text, s.frames == 0 ? 1 : 0);
+            if (!m_engine.Settings().HasKey(s.text) || stored != s.frames)
+                return Fail(s, "setting '" + s.text + "' is " + (m_engine.Settings().HasKey(s.text) ? std::to_string(stored) : "absent") +
+                                   ", not " + std::to_string(s.frames));
+            return true;
+        }
     }
     return true;
 }

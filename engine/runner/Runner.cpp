@@ -59,6 +59,7 @@ std::optional<ReplayScript> LoadReplay(const std::string& file) {
 }
 
 int RunReplay(const Options& o, ReplayScript script, Engine& engine, GesturePointer& pointer) {
+    const ReplayScript expected = script;
     ReplayPlayer player(std::move(script), engine, pointer);
     LogCapture errors;
     SafeStep(engine, kFixedStep, false);  // first runs happen before the first step acts
@@ -70,7 +71,9 @@ int RunReplay(const Options& o, ReplayScript script, Engine& engine, GesturePoin
         std::fprintf(stderr, "replay failed: %s\n", player.Failure().c_str());
         return 1;
     }
-    int errorLines = errors.Count(LogKind::Error) + errors.Count(LogKind::Exception);
+    int errorLines = 0;
+    for (const LogCapture::Line& line : errors.Lines())
+        if ((line.kind == LogKind::Error || line.kind == LogKind::Exception) && !expected.Expects(line.message)) ++errorLines;
     if (errorLines > 0) {
         std::fprintf(stderr, "replay %s: finished, but %d error line(s) were logged\n", o.replay.c_str(), errorLines);
         return 1;

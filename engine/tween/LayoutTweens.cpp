@@ -125,9 +125,13 @@ Tween HeightTo(Target<SceneObject> object, float height, float duration) {
 }
 
 Tween PunchLocalPosition(Target<SceneObject> object, Vec2 punch, float duration, int vibrato, float elasticity) {
+    // Only the axes the punch moves are written, so a move along the other axis can run beside it.
     return Punch(object, "tween::PunchLocalPosition", punch, duration, vibrato, elasticity,
                  [](RectTransform& r) { return r.LocalPosition(); },
-                 [](RectTransform& r, Vec2 v) { r.SetLocalPosition(v); });
+                 [punch](RectTransform& r, Vec2 v) {
+                     Vec2 now = r.LocalPosition();
+                     r.SetLocalPosition({punch.x != 0 ? v.x : now.x, punch.y != 0 ? v.y : now.y});
+                 });
 }
 
 Tween PunchRotation(Target<SceneObject> object, float punch, float duration, int vibrato, float elasticity) {

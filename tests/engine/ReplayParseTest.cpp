@@ -70,6 +70,8 @@ TEST(ReplayParse, ErrorsNameFileAndLine) {
         {"back now", "r.replay:1: 'back' takes nothing"},
         {"screenshot", "r.replay:1: 'screenshot' needs a file"},
         {"expect-log", "r.replay:1: 'expect-log' needs a text"},
+        {"expect-setting Mission2", "r.replay:1: 'expect-setting' needs KEY VALUE"},
+        {"expect-setting Mission2 one", "r.replay:1: 'expect-setting' needs KEY VALUE"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -86,4 +88,16 @@ TEST(ReplayParse, SceneComesFirstOrNotAtAll) {
     EXPECT_EQ(script->steps.size(), 1u);
     EXPECT_FALSE(ParseReplay("tap UiDemo/Ok\nscene Prefabs/Demo/UiDemo\n", "r.replay", error));
     EXPECT_EQ(error, "r.replay:2: 'scene' must come before every other step");
+}
+
+TEST(ReplayParse, ExpectedSettingsAndExpectedErrorLines) {
+    std::string error;
+    auto script = ParseReplay("expect-setting Mission 2 1\nexpect-log 下不存在关卡预制体Mission2\n", "r.replay", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->steps[0].kind, K::ExpectSetting);
+    EXPECT_EQ(script->steps[0].text, "Mission 2");  // keys may hold spaces; the value is the last word
+    EXPECT_EQ(script->steps[0].frames, 1);
+    // An error line the script expects does not count against it; others do.
+    EXPECT_TRUE(script->Expects("Prefabs/Missions/下不存在关卡预制体Mission2"));
+    EXPECT_FALSE(script->Expects("Prefabs/Missions/下不存在关卡预制体Mission3"));
 }

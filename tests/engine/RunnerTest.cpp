@@ -76,6 +76,7 @@ TEST_F(RunnerFixture, FailedExpectationsNameTheLine) {
         {"\ntap Scene/Missing\n", "t.replay:2: no object 'Scene/Missing'"},
         {"tap Scene/Hidden\n", "t.replay:1: object 'Scene/Hidden' is not active"},
         {"expect-log never said\n", "t.replay:1: no log line contains 'never said'"},
+        {"expect-setting Mission9 1\n", "t.replay:1: setting 'Mission9' is absent, not 1"},
     };
     for (const Case& c : cases) EXPECT_EQ(Play(c.replay).rfind(c.failure, 0), 0u) << Play(c.replay);
 }

@@ -170,6 +170,18 @@ TEST_F(TweenTest, PunchesSwingByThePunchAndEndExactlyAtTheStart) {
     }
 }
 
+TEST_F(TweenTest, APositionPunchLeavesTheAxisItDoesNotMoveToAMoveBesideIt) {
+    Stage st;
+    Vec2 start = st.box->Layout().LocalPosition();
+    tween::PunchLocalPosition(st.box, {50, 0}, 1, 1, 1).SetEase(Ease::Linear);
+    tween::MoveLocalY(st.box, start.y + 300, 1).SetEase(Ease::Linear);
+    for (int i = 0; i < 50; ++i) st.tweens.Step(0.01f);
+    EXPECT_NEAR(st.box->Layout().LocalPosition().y, start.y + 150, 1e-2f);  // rising while it shakes
+    for (int i = 0; i < 51; ++i) st.tweens.Step(0.01f);
+    EXPECT_NEAR(st.box->Layout().LocalPosition().x, start.x, 1e-3f);
+    EXPECT_NEAR(st.box->Layout().LocalPosition().y, start.y + 300, 1e-3f);
+}
+
 TEST_F(TweenTest, BlendedColourTweensAddTheirChangesWhilePlainOnesOverwrite) {
     tween::BlendColorTo(image, {1, 0, 1, 1}, 1);                         // green 1 -> 0
     tween::BlendColorTo(image, {0, 0, -1, -0.5f}, 0.5f).SetRelative();  // blue and alpha down

@@ -1,0 +1,78 @@
+#include "game/levels/level01/Panel1_Railing.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/shell/Extension.h"
+#include "game/shell/GameManager.h"
+#include "game/levels/level01/Mission1.h"
+#include "game/windows/Window_Bag.h"
+
+namespace game {
+
+namespace {
+
+Window_Bag* BagOf(const tr::Ref<Mission1>& mission) { return mission ? mission->m_Bag : nullptr; }
+
+}  // namespace
+
+void Panel1_Railing::Btn_Whist() {
+    Window_Bag* bag = BagOf(m_Mission);
+    if (!bag) return;
+    if (!m_isUseWhist && bag->IsSelect("Whistle")) {
+        // The whistle's call rises and shakes for three seconds; then the dog looks out of the dark.
+        m_isUseWhist = true;
+        bag->UseItem(true);
+        tr::Image* call = m_WhistleEffect.Get();
+        if (!call) return;
+        Extension::ShowImage(call);
+        tr::tween::PunchLocalPosition(call->Owner(), {50, 0}, 3, 1, 1);
+        tr::Ref<tr::Image> dog = m_DogDarkImage;
+        tr::tween::MoveLocalY(call->Owner(), 406.5f, 3).OnComplete([dog] { Extension::ShowImage(dog.Get()); });
+    } else if (m_isUseWhist && bag->IsSelect("Skeleton")) {
+        // The bone is held out; the dog steps into the light, the key on its collar.
+        bag->UseItem(true);
+        tr::Image* bone = m_SkeletonImage.Get();
+        if (!bone) return;
+        Extension::ShowImage(bone);
+        tr::Ref<Panel1_Railing> self = this;
+        tr::tween::PunchLocalPosition(bone->Owner(), {50, 0}, 2, 5, 1).OnComplete([self] {
+            Panel1_Railing* p = self.Get();
+            if (!p) return;
+            Extension::HideImage(p->m_SkeletonImage.Get());
+            Extension::HideImage(p->m_DogDarkImage.Get());
+            Extension::ShowImage(p->m_DogLightImage.Get());
+            Extension::ShowImage(p->m_DogKeyImage.Get(), true);
+            if (tr::Image* place = p->m_WhistTrigger.Get()) place->SetClickable(false);
+        });
+    }
+}
+
+void Panel1_Railing::Btn_GetKey() {
+    Window_Bag* bag = BagOf(m_Mission);
+    if (!bag) return;
+    Extension::HideImage(m_DogKeyImage.Get(), false);
+    bag->GetItem(std::make_shared<ItemInfo>("Key", m_KeySprite, ItemType::Normal, nullptr));
+    if (tr::Image* door = m_DoorCloseImage.Get()) door->SetClickable(true);
+    Extension::HideImage(m_DogLightImage.Get());
+}
+
+void Panel1_Railing::Btn_OpenDoor() {
+    if (m_isOpenDoor) {
+        if (GameManager::Instance) GameManager::Instance->GoNext();
+        return;
+    }
+    Window_Bag* bag = BagOf(m_Mission);
+    if (!bag || !bag->IsSelect("Key")) return;
+    bag->UseItem(true);
+    tr::Ref<Panel1_Railing> self = this;
+    Extension::ShowImage(m_InsertKeyImage.Get()).OnComplete([self] {
+        Panel1_Railing* p = self.Get();
+        if (!p) return;
+        p->m_isOpenDoor = true;
+        Extension::HideImage(p->m_DoorCloseImage.Get());  // it keeps catching touches: the next one leaves
+        if (Mission1* mission = p->m_Mission.Get()) Extension::InVisiable(mission->m_DoorCloseImage.Get());
+        Extension::HideImage(p->m_InsertKeyImage.Get());
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/levels/level01/Pop1_Box.h"
+
+#include "engine/ui/Image.h"
+#include "game/levels/level01/Mission1.h"
+#include "game/shell/Extension.h"
+#include "game/windows/Window_Bag.h"
+
+namespace game {
+
+void Pop1_Box::PasswordSuccess() {
+    BoxLockBase::PasswordSuccess();
+    Extension::ShowImage(m_WhistleImage1.Get(), true);
+    Extension::ShowImage(m_WhistleImage2.Get());
+    Extension::ShowImage(m_BoxOpenImage2.Get());
+    Extension::Visiable(m_BoxOpenImage3.Get());
+}
+
+void Pop1_Box::Btn_GetWhistle() {
+    Extension::HideImage(m_WhistleImage1.Get(), false);
+    Extension::HideImage(m_WhistleImage2.Get());
+    if (Mission1* mission = m_Mission.Get(); mission && mission->m_Bag)
+        mission->m_Bag->GetItem(std::make_shared<ItemInfo>("Whistle", m_WhistleSprite, ItemType::Normal, nullptr));
+    m_IsPasswordOver = true;
+}
+
+}  // namespace game

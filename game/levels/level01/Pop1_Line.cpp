@@ -1,0 +1,40 @@
+#include "game/levels/level01/Pop1_Line.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/levels/level01/Mission1.h"
+#include "game/shell/Extension.h"
+#include "game/windows/Window_Bag.h"
+
+namespace game {
+
+void Pop1_Line::Btn_CutLine() {
+    Mission1* mission = m_Mission.Get();
+    if (!mission || !mission->m_Bag || !mission->m_Bag->IsSelect("Knife")) return;
+    mission->m_Bag->UseItem(true);
+    tr::Image* knife = m_KnifeImage.Get();
+    if (!knife) return;
+    Extension::ShowImage(knife);
+    tr::Ref<Pop1_Line> self = this;
+    tr::tween::PunchLocalPosition(knife->Owner(), {50, 0}, 2, 5, 1).SetEase(tr::Ease::Linear).OnComplete([self] {
+        if (Pop1_Line* p = self.Get()) p->CordCut();
+    });
+}
+
+void Pop1_Line::CordCut() {
+    Extension::HideImage(m_KnifeImage.Get());
+    Extension::HideImage(m_LineOpenImage.Get(), false);
+    Extension::ShowImage(m_LineCloseImage.Get());
+    if (Mission1* mission = m_Mission.Get()) {  // the room shows the cut cord too
+        Extension::ShowImage(mission->m_LineCloseImage.Get());
+        Extension::HideImage(mission->m_LineOpenImage.Get());
+    }
+    Extension::Visiable(m_WindowCloseImage.Get());
+    Extension::InVisiable(m_WindowOpenImage.Get());
+    for (const auto& light : m_LightImages) Extension::InVisiable(light.Get());
+    Extension::Visiable(m_SkeletonDarkImage.Get());
+    Extension::InVisiable(m_SkeletonLightImage.Get());
+    if (tr::Image* bone = m_SkeletonDarkImage.Get()) bone->SetClickable(true);
+}
+
+}  // namespace game

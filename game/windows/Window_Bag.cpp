@@ -72,6 +72,7 @@ BagItem* Window_Bag::AddItem() {
         tr::Log::Error("Window_Bag: the slot template has no BagItem");
         return nullptr;
     }
+    copy->SetName("Slot" + std::to_string(m_items.size()));  // in the order of making, for replays and testers
     copy->SetActive(true);
     slot->Init(this);
     m_items.emplace_back(slot);

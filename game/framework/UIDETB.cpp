@@ -22,6 +22,9 @@ void UIDETB::Start() {
     m_DrawShapeMethod = m_DrawShape == DrawShape::Circle ? &UIDETB::DrawCircle : &UIDETB::DrawDiamond;
     m_DrawTypeMethod = m_DrawType == DrawType::Draw ? &UIDETB::Draw : &UIDETB::Eraser;
     InitTex();
+    tr::Vec2 pivot = Owner().Layout().pivot;
+    if (pivot.x != 0.5f || pivot.y != 0.5f)
+        tr::Log::Error("UIDETB \"" + Owner().Name() + "\": the rectangle's pivot must be its centre, or the brush lands beside the finger");
     if (m_regionTex) {
         tr::Vec2 size = Owner().Layout().Size();
         if (size.x > 0 && size.y > 0)

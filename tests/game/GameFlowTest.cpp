@@ -97,8 +97,8 @@ TEST_F(GameFlow, TheCardStartsTheLevelWithItsButtonsAndMusic) {
 TEST_F(GameFlow, AMissingLevelIsLoggedOnceAndTheGameGoesOn) {
     Launch();
     tr::LogCapture log;
-    Game()->StartMission(MissionName::Mission7);
-    EXPECT_TRUE(log.Contains("Prefabs/Missions/下不存在关卡预制体Mission7", tr::LogKind::Error));
+    Game()->StartMission(MissionName::Mission8);
+    EXPECT_TRUE(log.Contains("Prefabs/Missions/下不存在关卡预制体Mission8", tr::LogKind::Error));
     EXPECT_EQ(log.Count(tr::LogKind::Error), 1);
     EXPECT_EQ(CurrentLevel(), "none");
     EXPECT_FALSE(Shown(kStart));

@@ -50,8 +50,8 @@ inline void AddTestTexts(const std::filesystem::path& table) {
     std::ofstream(table) << doc.dump(1);
 }
 
-/// The shipped assets plus plain levels 1 to 4 and 10, the test room as level 5 and the lock room
-/// as level 6 (the others are missing on purpose).
+/// The shipped assets plus plain levels 1 to 4 and 10, the test room as level 5, the lock room as
+/// level 6 and the shipped level 1 as level 7 (the others are missing on purpose).
 inline const std::string& GameAssetRoot() {
     static TempFolder folder("game-assets");
     static const std::string root = [] {
@@ -63,6 +63,7 @@ inline const std::string& GameAssetRoot() {
             std::ofstream(missions / (std::string(name) + ".json")) << PlainLevel(name);
         fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/TestRoom.json", missions / "Mission5.json");
         fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/LockRoom.json", missions / "Mission6.json");
+        fs::copy_file(fs::path(TR_BUILD_ASSETS) / "Prefabs/Missions/Mission1.json", missions / "Mission7.json");  // the real level 1
         AddTestTexts(folder.Path() / "Texts/LanguageText.json");
         return folder.Path().string();
     }();

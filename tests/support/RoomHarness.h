@@ -31,6 +31,10 @@ struct RoomHarness : GameHarness {
     }
     game::Window_Bag* Bag() { return Get<game::Window_Bag>(kBag.substr(0, kBag.size() - 1)); }
     game::MissionBase* Room() { return game::MissionManager::Instance->m_MissionNow.Get(); }
+    std::string CurrentMissionName() {
+        game::MissionBase* m = game::MissionManager::Instance ? game::MissionManager::Instance->m_MissionNow.Get() : nullptr;
+        return m ? game::ToString(m->m_MissionName) : "none";
+    }
     /// Slot i in the order of making.
     game::BagItem* Slot(std::size_t i) { return i < Bag()->m_items.size() ? Bag()->m_items[i].Get() : nullptr; }
     /// Picks up the room object of that name.

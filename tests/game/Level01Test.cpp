@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "game/framework/UIWallEarser.h"
+#include "game/levels/level01/Mission1.h"
+#include "game/levels/level01/Panel1_Railing.h"
+#include "game/levels/level01/Pop1_Box.h"
+#include "game/levels/level01/Pop1_Line.h"
+#include "game/shell/UIRoot.h"
+#include "tests/support/RoomHarness.h"
+
+using namespace game;
+
+namespace {
+
+// The shipped level 1 (level 7 of the test assets), with its story read and its pieces at hand.
+struct Level1 : ::testing::Test, testing_support::RoomHarness {
+    const std::string room = "UIRoot/Missions/Mission1/Room/";
+    void SetUp() override { OpenRoom(MissionName::Mission7); }
+    tr::Image* Image(const std::string& path) { return Get<tr::Image>(room + path); }
+    // Hands an item to the bag and selects it, as if picked up and touched.
+    void Hold(const std::string& name) {
+        Bag()->GetItem(std::make_shared<ItemInfo>(name, ItemType::Normal));
+        Seconds(0.5f);
+        TapItem(name);
+        ASSERT_EQ(Selected(), name);
+    }
+    void OpenRailing() {
+        Tap(room + "Stairs");
+        Seconds(0.3f);
+        ASSERT_TRUE(Obj(room + "Railing")->ActiveInHierarchy());
+    }
+    Panel1_Railing* Railing() { return Get<Panel1_Railing>(room + "Railing"); }
+};
+
+}  // namespace
+
+TEST_F(Level1, TheChainsSwingAndTheWallShowsItsGrimeAtOnce) {
+    auto* mission = Get<Mission1>("UIRoot/Missions/Mission1");
+    ASSERT_NE(mission->m_WallEarser.Get(), nullptr);
+    EXPECT_GT(mission->m_WallEarser->MaxAlpha(), 0.0f);
+    EXPECT_NE(mission->m_WallEarser->NowTex(), nullptr);
+    // Each chain swings between 0 and its own angle.
+    float most[5] = {}, least[5] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f};
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        for (int i = 0; i < 5; ++i) {
+            float r = Obj(room + "Chain" + std::to_string(i))->Layout().rotation;
+            most[i] = std::max(most[i], r);
+            least[i] = std::min(least[i], r);
+        }
+    }
+    const float angles[5] = {2, 4, 3, 5, 1};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(most[i], angles[i], 0.05f) << "chain " << i;
+        EXPECT_NEAR(least[i], 0, 0.05f) << "chain " << i;
+    }
+}
+
+TEST_F(Level1, WrongItemsDoNothingAndStaySelected) {
+    OpenRailing();
+    Hold("Skeleton");  // the bone before the whistle was blown
+    Tap(room + "Railing/Corner");
+    Seconds(2.5f);
+    EXPECT_FLOAT_EQ(Image("Railing/DogDark")->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(Image("Railing/BoneOffered")->Alpha(), 0.0f);
+    EXPECT_EQ(Selected(), "Skeleton");
+    EXPECT_FALSE(Image("Railing/DoorClosed")->Clickable());  // no key yet: the door takes no touch
+    Tap("UIRoot/Top/PanelClose");
+    Seconds(0.3f);
+
+    Tap(room + "Window");
+    Tap(room + "LinePop/Scene/CordWhole");  // the bone is no knife
+    Seconds(2.5f);
+    EXPECT_FLOAT_EQ(Image("LinePop/Scene/CordWhole")->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Image("LinePop/Scene/Knife")->Alpha(), 0.0f);
+    EXPECT_EQ(Selected(), "Skeleton");
+}
+
+TEST_F(Level1, CuttingTheCordDarkensTheCloseUpAndTheRoomShowsTheCutCord) {
+    Hold("Knife");
+    Tap(room + "Window");
+    Tap(room + "LinePop/Scene/CordWhole");
+    BagItem* knife = nullptr;
+    EXPECT_FALSE(Bag()->HasItem("Knife", knife));  // used up at once
+    Seconds(1.9f);
+    EXPECT_FALSE(Image("LinePop/Scene/Bone")->Clickable());  // the knife still saws
+    Seconds(0.2f);
+    EXPECT_TRUE(Image("LinePop/Scene/Bone")->Clickable());
+    EXPECT_FLOAT_EQ(Image("LinePop/Scene/Bone")->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Image("LinePop/Scene/WindowClosed")->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Image("LinePop/Scene/MoonBeam")->Alpha(), 0.0f);
+    EXPECT_FALSE(Image("LinePop/Scene/CordWhole")->Clickable());
+    Seconds(1.05f);
+    EXPECT_FLOAT_EQ(Image("CordCut")->Alpha(), 1.0f);  // the room's mirror
+    EXPECT_FLOAT_EQ(Image("CordWhole")->Alpha(), 0.0f);
+    Tap(room + "LinePop/Scene/Bone");
+    BagItem* bone = nullptr;
+    EXPECT_TRUE(Bag()->HasItem("Skeleton", bone));
+}
+
+TEST_F(Level1, TheDogComesOutForTheWhistleAndBringsTheKeyForTheBone) {
+    OpenRailing();
+    Hold("Whistle");
+    Tap(room + "Railing/Corner");
+    Seconds(2.9f);
+    EXPECT_FLOAT_EQ(Image("Railing/DogDark")->Alpha(), 0.0f);  // the call is still rising
+    Seconds(1.2f);
+    EXPECT_FLOAT_EQ(Image("Railing/DogDark")->Alpha(), 1.0f);
+    Hold("Whistle");  // a second whistle does nothing: the dog is already out
+    Tap(room + "Railing/Corner");
+    EXPECT_EQ(Selected(), "Whistle");
+    Bag()->UseItem(true);
+    Hold("Skeleton");
+    Tap(room + "Railing/Corner");
+    Seconds(2.05f);
+    EXPECT_TRUE(Image("Railing/DogKey")->Clickable());
+    EXPECT_FALSE(Image("Railing/Corner")->Clickable());
+    Seconds(1.05f);
+    EXPECT_FLOAT_EQ(Image("Railing/DogLight")->Alpha(), 1.0f);
+    Tap(room + "Railing/DogKey");
+    EXPECT_TRUE(Image("Railing/DoorClosed")->Clickable());
+    BagItem* key = nullptr;
+    EXPECT_TRUE(Bag()->HasItem("Key", key));
+}
+
+TEST_F(Level1, TheDoorOpensASecondAfterTheKeyAndTheNextTouchLeaves) {
+    OpenRailing();
+    Image("Railing/DoorClosed")->SetClickable(true);  // as after taking the key
+    Hold("Coin");
+    Tap(room + "Railing/DoorClosed");  // any other item: nothing
+    EXPECT_FLOAT_EQ(Image("Railing/KeyInLock")->Alpha(), 0.0f);
+    Bag()->UseItem(true);
+    Hold("Key");
+    Tap(room + "Railing/DoorClosed");
+    Seconds(0.5f);
+    Tap(room + "Railing/DoorClosed");  // inside the key's second, with no key left: nothing
+    EXPECT_EQ(CurrentMissionName(), "Mission7");
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Image("DoorClosed")->Alpha(), 0.0f);  // the room's door is open at once
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Image("Railing/DoorClosed")->Alpha(), 0.0f);
+    EXPECT_TRUE(Image("Railing/DoorClosed")->Clickable());
+    Tap(room + "Railing/DoorClosed");  // whatever is selected, the open door leads out
+    EXPECT_EQ(Settings().GetInt("Mission8", 0), 1);
+}
+
+TEST_F(Level1, TakingTheWhistleLetsTheOpenChestCloseThePop) {
+    auto* box = Get<Pop1_Box>(room + "BoxPop");
+    Tap(room + "Chest");
+    box->Btn_PasswordOver();  // not solved: the chest does not close the close-up
+    EXPECT_TRUE(Obj(room + "BoxPop")->ActiveSelf());
+    box->m_myKey = {5, 2, 7};
+    Tap(room + "BoxPop/Scene/Padlock");
+    ASSERT_TRUE(Obj(room + "BoxPop/Scene/Wheels")->ActiveSelf());
+    Tap(room + "BoxPop/Scene/Wheels/W2/Touch");  // 5 2 8
+    EXPECT_EQ(box->m_myKey, (std::vector<int>{5, 2, 8}));
+    Seconds(1.2f);
+    EXPECT_TRUE(box->m_IsPasswordOver);
+    EXPECT_FLOAT_EQ(Image("BoxPop/Scene/Lining")->Alpha(), 1.0f);
+    box->m_IsPasswordOver = false;  // taking the whistle sets it again
+    Tap(room + "BoxPop/Scene/Whistle");
+    EXPECT_TRUE(box->m_IsPasswordOver);
+    Tap(room + "BoxPop/Scene/Open");
+    EXPECT_FALSE(Obj(room + "BoxPop")->ActiveSelf());
+}

@@ -5,6 +5,7 @@
 #include "engine/runner/Engine.h"
 #include "engine/runner/Runner.h"
 #include "game/GameRegistry.h"
+#include "game/GameAssetCheck.h"
 #include "game/GameStart.h"
 #include "game/debug/LogToScreen.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     tr::GameHooks hooks;
     hooks.registerClasses = game::RegisterGameClasses;
     hooks.startGame = game::StartGame;
+    hooks.checkAssets = game::CheckTouchTargets;
     hooks.sceneReady = [](tr::Engine& engine, const tr::Options& o) {
         if (o.console) engine.GetScene().CreateObject("Console")->AddComponent<game::LogToScreen>();
     };

@@ -1,0 +1,13 @@
+#pragma once
+// The game's own asset checks, run by --check-assets (and so by ./test).
+namespace tr {
+class Engine;
+}
+
+namespace game {
+
+/// Every touch target in the prefabs (buttons, pickups, wheel and keypad touch areas) is at least
+/// 120 x 120 reference pixels, as a thumb needs; each one smaller is an error line naming it.
+void CheckTouchTargets(tr::Engine& engine);
+
+}  // namespace game

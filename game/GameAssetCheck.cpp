@@ -1,12 +1,18 @@
 #include "game/GameAssetCheck.h"
 
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/framework/CodePieces.h"
 #include "game/framework/GetItem.h"
+#include "game/framework/MissionBase.h"
+#include "game/shell/AppConst.h"
+#include "game/shell/LanguageManager.h"
+#include "game/shell/TextID.h"
 
 namespace game {
 
@@ -53,6 +59,45 @@ void CheckTouchTargets(tr::Engine& engine) {
                                " x " + std::to_string(static_cast<int>(size.y)) + ", smaller than 120 x 120");
         });
     }
+}
+
+void CheckTextIds(tr::Engine& engine) {
+    tr::AssetStore& assets = engine.Assets();
+    const std::string table = std::string(AppConst::TextsPath) + "LanguageText";
+    std::optional<std::string> text = assets.LoadText(table);
+    LanguageInfos infos;
+    if (!text || !LanguageManager::Parse(*text, table, infos)) return;  // both log what is wrong
+    std::map<std::string, const LanguageInfo*> byId;
+    for (const LanguageInfo& info : infos.Infos) byId.emplace(info.ID, &info);
+    static const char* kLanguages[kLanguageColumns] = {"Chinese", "English", "German", "Russian", "French", "Japanese", "Korean"};
+    auto check = [&](const std::string& where, const std::string& id) {
+        auto it = byId.find(id);
+        if (it == byId.end()) return tr::Log::Error(where + ": text id '" + id + "' is not in " + table);
+        for (std::size_t c = 0; c < kLanguageColumns; ++c)
+            if (c >= it->second->Texts.size() || it->second->Texts[c].empty())
+                tr::Log::Error(where + ": text id '" + id + "' has no " + kLanguages[c] + " text");
+    };
+    for (TextID id : {TextID::CloseMissionText, TextID::Yes, TextID::Cancel, TextID::FullTip, TextID::Congratulations, TextID::OverMission})
+        check("interface", std::to_string(static_cast<int>(id)));
+    for (const std::string& file : assets.ListTree("Prefabs/Missions", ".json")) {
+        std::string path = file.substr(0, file.size() - 5);
+        tr::PrefabPtr prefab = assets.LoadPrefab(path);
+        std::unique_ptr<tr::SceneObject> level = prefab ? engine.Prefabs().Build(prefab) : nullptr;
+        if (!level) continue;
+        Walk(*level, [&](const tr::SceneObject& o) {
+            const MissionBase* mission = o.GetComponent<MissionBase>();
+            if (!mission) return;
+            for (const ChatDatas& dialogue : mission->m_ChatDatas) {
+                for (const std::string& id : dialogue.m_NPCNamesId) check(path, id);
+                for (const ChatData& line : dialogue.m_NPCChatData) check(path, line.m_NPCTextId);
+            }
+        });
+    }
+}
+
+void CheckGameAssets(tr::Engine& engine) {
+    CheckTouchTargets(engine);
+    CheckTextIds(engine);
 }
 
 }  // namespace game

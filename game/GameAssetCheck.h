@@ -10,4 +10,11 @@ namespace game {
 /// 120 x 120 reference pixels, as a thumb needs; each one smaller is an error line naming it.
 void CheckTouchTargets(tr::Engine& engine);
 
+/// Every text id a level's dialogues name, and every interface text, is in the text table with a
+/// text in each of the seven languages.
+void CheckTextIds(tr::Engine& engine);
+
+/// Both checks.
+void CheckGameAssets(tr::Engine& engine);
+
 }  // namespace game

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     tr::GameHooks hooks;
     hooks.registerClasses = game::RegisterGameClasses;
     hooks.startGame = game::StartGame;
-    hooks.checkAssets = game::CheckTouchTargets;
+    hooks.checkAssets = game::CheckGameAssets;
     hooks.sceneReady = [](tr::Engine& engine, const tr::Options& o) {
         if (o.console) engine.GetScene().CreateObject("Console")->AddComponent<game::LogToScreen>();
     };

@@ -34,3 +34,30 @@ TEST(TouchTargetCheck, NamesEveryTargetSmallerThanAThumb) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextIdCheck, NamesMissingIdsAndMissingLanguages) {
+    testing_support::TempAssets files;
+    std::string full = R"(["z", "e", "d", "r", "f", "j", "k"])";
+    std::string table = R"({"Infos": [)";
+    for (const char* id : {"200", "201", "202", "311", "400", "401", "M9_NAME"})
+        table += std::string(R"({"ID": ")") + id + R"(", "Texts": )" + full + "},";
+    table += R"({"ID": "M9_LINE", "Texts": ["z", "e", "", "r", "f", "j"]}]})";
+    files.Write("Texts/LanguageText.json", table);
+    files.Write("Prefabs/Missions/Mission9.json", R"({"name": "Mission9", "components": [{"type": "MissionBase", "m_ChatDatas": [
+      {"m_NPCNamesId": ["M9_NAME"], "m_NPCChatData": [{"m_NPCIndex": 0, "m_NPCTextId": "M9_LINE"}, {"m_NPCIndex": 0, "m_NPCTextId": "M9_GONE"}]}]}]})");
+    tr::NullPlatform platform{&files.Codec()};
+    tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
+    game::RegisterGameClasses(engine.Registry());
+    tr::LogCapture log;
+    game::CheckTextIds(engine);
+    std::vector<std::string> lines;
+    for (const auto& l : log.Lines())
+        if (l.kind == tr::LogKind::Error) lines.push_back(l.message);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Prefabs/Missions/Mission9: text id 'M9_LINE' has no German text",
+                                               "Prefabs/Missions/Mission9: text id 'M9_LINE' has no Korean text",
+                                               "Prefabs/Missions/Mission9: text id 'M9_GONE' is not in Texts/LanguageText"}));
+}
+
+}  // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/framework/CodePieces.h"
 #include "game/framework/GetItem.h"
+#include "game/framework/LevelItems.h"
+#include "game/framework/UIWallEarser.h"
 #include "game/framework/MissionBase.h"
 #include "game/shell/AppConst.h"
 #include "game/shell/LanguageManager.h"
@@ -95,9 +97,60 @@ void CheckTextIds(tr::Engine& engine) {
     }
 }
 
+void CheckItemNames(tr::Engine& engine) {
+    tr::AssetStore& assets = engine.Assets();
+    for (const std::string& file : assets.ListTree("Prefabs/Missions", ".json")) {
+        std::string path = file.substr(0, file.size() - 5);
+        tr::PrefabPtr prefab = assets.LoadPrefab(path);
+        std::unique_ptr<tr::SceneObject> level = prefab ? engine.Prefabs().Build(prefab) : nullptr;
+        const MissionBase* mission = level ? level->GetComponent<MissionBase>() : nullptr;
+        if (!mission) continue;
+        const tr::ClassInfo* cls = engine.Registry().ClassOf(*mission);
+        std::string levelClass = cls ? cls->name : "MissionBase";
+        const std::vector<std::string>* declared = LevelItems::Find(levelClass);
+        bool reportedUndeclared = false;
+        // One line per name that is not the level's, naming where it stands.
+        auto check = [&](const tr::SceneObject& o, const std::string& component, const std::string& field, const std::string& name) {
+            std::string where = path + ": object '" + (&o == level.get() ? std::string("<root>") : PathBelow(o, *level)) +
+                                "', component '" + component + "', field '" + field + "'";
+            if (name.empty()) return tr::Log::Error(where + ": names no item");
+            if (!declared) {
+                if (!reportedUndeclared)
+                    tr::Log::Error(path + ": names items (first '" + name + "' at " + where + ") but " + levelClass +
+                                   " declares no item names");
+                reportedUndeclared = true;
+                return;
+            }
+            if (!LevelItems::Contains(*declared, name))
+                tr::Log::Error(where + ": item '" + name + "' is not one of " + levelClass + "'s items (" + LevelItems::List(*declared) + ")");
+        };
+        auto index = [](const char* table, std::size_t i, const char* field) {
+            return std::string(table) + "[" + std::to_string(i) + "]." + field;
+        };
+        for (std::size_t i = 0; i < mission->m_CombiInfos.size(); ++i) {
+            const CSInfo& rule = mission->m_CombiInfos[i];
+            check(*level, levelClass, index("m_CombiInfos", i, "m_OldName"), rule.m_OldName);
+            check(*level, levelClass, index("m_CombiInfos", i, "m_PartName"), rule.m_PartName);
+            check(*level, levelClass, index("m_CombiInfos", i, "m_NewName"), rule.m_NewName);
+        }
+        for (std::size_t i = 0; i < mission->m_SplitInfos.size(); ++i) {
+            check(*level, levelClass, index("m_SplitInfos", i, "m_OldName"), mission->m_SplitInfos[i].m_OldName);
+            check(*level, levelClass, index("m_SplitInfos", i, "m_NewName"), mission->m_SplitInfos[i].m_NewName);
+        }
+        for (std::size_t i = 0; i < mission->m_BagPopInfos.size(); ++i)
+            check(*level, levelClass, index("m_BagPopInfos", i, "m_ItemName"), mission->m_BagPopInfos[i].m_ItemName);
+        Walk(*level, [&](const tr::SceneObject& o) {
+            if (const GetItem* pickup = o.GetComponent<GetItem>())
+                check(o, "GetItem", "m_ItemInfo.m_ItemName", pickup->m_ItemInfo ? pickup->m_ItemInfo->m_ItemName : std::string());
+            if (const UIWallEarser* wall = o.GetComponent<UIWallEarser>()) check(o, "UIWallEarser", "m_ItemName", wall->m_ItemName);
+        });
+    }
+}
+
 void CheckGameAssets(tr::Engine& engine) {
     CheckTouchTargets(engine);
     CheckTextIds(engine);
+    CheckItemNames(engine);
 }
 
 }  // namespace game

@@ -14,7 +14,12 @@ void CheckTouchTargets(tr::Engine& engine);
 /// text in each of the seven languages.
 void CheckTextIds(tr::Engine& engine);
 
-/// Both checks.
+/// Every item name in a level's data (pickups, combine and split rules, bag-popup bindings, the
+/// item a brush-only wall needs) is one of the names its script class declares (LevelItems); a
+/// level that names items but declares none is a fault too.
+void CheckItemNames(tr::Engine& engine);
+
+/// All of them.
 void CheckGameAssets(tr::Engine& engine);
 
 }  // namespace game

@@ -70,7 +70,9 @@ void RegisterFrameworkClasses(tr::ClassRegistry& registry) {
         .Field("m_DrawType", &UIDETB::m_DrawType)
         .Field("m_BrushScale", &UIDETB::m_BrushScale)
         .Field("m_CompleteRate", &UIDETB::m_CompleteRate);
-    registry.Class<UIWallEarser>("UIWallEarser", "UIDETB").Field("m_mission", &UIWallEarser::m_mission);
+    registry.Class<UIWallEarser>("UIWallEarser", "UIDETB")
+        .Field("m_ItemName", &UIWallEarser::m_ItemName)
+        .Field("m_mission", &UIWallEarser::m_mission);
     registry.Class<GetItem>("GetItem")
         .Field("m_HideImages", &GetItem::m_HideImages)
         .Field("m_RayCastFalseImages", &GetItem::m_RayCastFalseImages)

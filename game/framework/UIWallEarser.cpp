@@ -5,18 +5,14 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kBrush = "Brush";
-}
-
 void UIWallEarser::OnPointerDown(const tr::PointerEvent&) {
     MissionBase* mission = m_mission.Get();
-    if (mission && mission->m_Bag && mission->m_Bag->IsSelect(kBrush)) BasePress();
+    if (mission && mission->m_Bag && mission->m_Bag->IsSelect(m_ItemName)) BasePress();
 }
 
 void UIWallEarser::Complete() {
     MissionBase* mission = m_mission.Get();
-    if (mission && mission->m_Bag) mission->m_Bag->DeleteItem(kBrush);
+    if (mission && mission->m_Bag) mission->m_Bag->DeleteItem(m_ItemName);
 }
 
 }  // namespace game

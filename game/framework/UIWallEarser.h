@@ -1,6 +1,8 @@
 #pragma once
-// A wall that only the brush rubs clean: presses count while "Brush" is selected in the
-// inventory, and the brush is used up once the wall is clean.
+// A wall that only one item rubs clean (level 1's brush): presses count while that item is
+// selected in the inventory, and it is used up once the wall is clean.
+#include <string>
+
 #include "engine/scene/Object.h"
 #include "game/framework/UIDETB.h"
 
@@ -13,6 +15,7 @@ public:
     void OnPointerDown(const tr::PointerEvent& e) override;
     void Complete() override;
 
+    std::string m_ItemName;  // the item that rubs, e.g. "Brush"
     tr::Ref<MissionBase> m_mission;
 };
 

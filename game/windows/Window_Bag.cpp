@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/framework/BagPopBase.h"
+#include "game/framework/LevelItems.h"
 #include "game/framework/MissionBase.h"
 #include "game/shell/MissionManager.h"
 #include "game/shell/SoundManager.h"
@@ -25,6 +26,17 @@ constexpr float kFlightTime = 0.4f;
 constexpr float kFlightFade = 0.1f;
 
 MissionBase* CurrentMission() { return MissionManager::Instance ? MissionManager::Instance->m_MissionNow.Get() : nullptr; }
+
+// A name the open level's script never declared is a misspelling in code or data: say so, once a call.
+void CheckDeclared(const std::string& name, const char* operation) {
+    MissionBase* mission = CurrentMission();
+    tr::Engine* engine = tr::Engine::Current();
+    const tr::ClassInfo* cls = mission && engine ? engine->Registry().ClassOf(*mission) : nullptr;
+    const std::vector<std::string>* items = cls ? LevelItems::Find(cls->name) : nullptr;
+    if (items && !LevelItems::Contains(*items, name))
+        tr::Log::Error("Window_Bag." + std::string(operation) + ": item '" + name + "' is not one of " + cls->name +
+                       "'s items (" + LevelItems::List(*items) + ")");
+}
 
 }  // namespace
 
@@ -84,6 +96,7 @@ BagItem* Window_Bag::GetItem(std::shared_ptr<ItemInfo> info) {
         tr::Log::Error("Window_Bag.GetItem: no item");
         return nullptr;
     }
+    CheckDeclared(info->m_ItemName, "GetItem");
     if (SoundManager::Instance) SoundManager::Instance->PlayGetItem();
     ++m_ItemCount;
 
@@ -154,6 +167,7 @@ void Window_Bag::FlyIcon(const ItemInfo& info, BagItem* slot) {
 }
 
 bool Window_Bag::IsSelect(const std::string& name) const {
+    CheckDeclared(name, "IsSelect");
     const BagItem* selected = m_SelectedItem.Get();
     return selected && selected->m_Info && selected->m_Info->m_ItemName == name;
 }
@@ -185,6 +199,7 @@ bool Window_Bag::HasItem(const std::string& name, BagItem*& item) const {
 }
 
 void Window_Bag::DeleteItem(const std::string& name) {
+    CheckDeclared(name, "DeleteItem");
     BagItem* item = nullptr;
     if (!HasItem(name, item)) return;
     if (item == m_SelectedItem.Get()) Deselect();

@@ -1,11 +1,18 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/runner/AssetCheck.h"
 #include "engine/runner/Engine.h"
 #include "game/GameAssetCheck.h"
 #include "game/GameRegistry.h"
 #include "platform/null/NullPlatform.h"
 #include "tests/support/TempAssets.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -58,6 +65,104 @@ TEST(TextIdCheck, NamesMissingIdsAndMissingLanguages) {
     EXPECT_EQ(lines, (std::vector<std::string>{"Prefabs/Missions/Mission9: text id 'M9_LINE' has no German text",
                                                "Prefabs/Missions/Mission9: text id 'M9_LINE' has no Korean text",
                                                "Prefabs/Missions/Mission9: text id 'M9_GONE' is not in Texts/LanguageText"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped assets with one change to level 1's data, checked as --check-assets checks them.
+std::vector<std::string> CheckWithLevel1Changed(const std::function<void(nlohmann::json& level)>& change) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder folder("item-check");
+    fs::copy(TR_BUILD_ASSETS, folder.Path(), fs::copy_options::recursive);
+    fs::path file = folder.Path() / "Prefabs/Missions/Mission1.json";
+    nlohmann::json level = nlohmann::json::parse(std::ifstream(file), nullptr, true, true);
+    change(level);
+    std::ofstream(file) << level.dump(1);
+    tr::SdlImageCodec codec;
+    tr::NullPlatform platform{&codec};
+    tr::Engine engine(platform.Services(), tr::EngineConfig{folder.Path().string(), ""});
+    game::RegisterGameClasses(engine.Registry());
+    return tr::CheckAssets(engine, game::CheckGameAssets);
+}
+
+// Calls `visit` on every component of the level's tree.
+void EachComponent(nlohmann::json& node, const std::function<void(nlohmann::json&)>& visit) {
+    if (node.contains("components"))
+        for (auto& c : node["components"]) visit(c);
+    if (node.contains("children"))
+        for (auto& child : node["children"]) EachComponent(child, visit);
+}
+
+nlohmann::json& Script(nlohmann::json& level) { return level["components"][0]; }
+
+TEST(ItemNameCheck, AMisspeltItemNameAnywhereInALevelsDataIsOneFault) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> change;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"pickup",
+         [](nlohmann::json& level) {
+             EachComponent(level, [](nlohmann::json& c) {
+                 if (c["type"] == "GetItem" && c["m_ItemInfo"]["m_ItemName"] == "Knife") c["m_ItemInfo"]["m_ItemName"] = "Knive";
+             });
+         },
+         "field 'm_ItemInfo.m_ItemName': item 'Knive' is not one of Mission1's items (Brush, Key, Knife, Skeleton, Whistle)"},
+        {"combine rule",
+         [](nlohmann::json& level) {
+             Script(level)["m_CombiInfos"] = {{{"m_OldName", "Knife"}, {"m_PartName", "Brsh"}, {"m_NewName", "Key"}}};
+         },
+         "component 'Mission1', field 'm_CombiInfos[0].m_PartName': item 'Brsh' is not one of Mission1's items"},
+        {"split rule",
+         [](nlohmann::json& level) { Script(level)["m_SplitInfos"] = {{{"m_OldName", "Key"}, {"m_NewName", "Skeletton"}}}; },
+         "field 'm_SplitInfos[0].m_NewName': item 'Skeletton' is not one of Mission1's items"},
+        {"bag-popup binding",
+         [](nlohmann::json& level) { Script(level)["m_BagPopInfos"] = {{{"m_ItemName", "Wistle"}}}; },
+         "field 'm_BagPopInfos[0].m_ItemName': item 'Wistle' is not one of Mission1's items"},
+        {"brush-only wall",
+         [](nlohmann::json& level) {
+             EachComponent(level, [](nlohmann::json& c) {
+                 if (c["type"] == "UIWallEarser") c["m_ItemName"] = "brush";
+             });
+         },
+         "component 'UIWallEarser', field 'm_ItemName': item 'brush' is not one of Mission1's items"},
+        {"wall naming no item",
+         [](nlohmann::json& level) {
+             EachComponent(level, [](nlohmann::json& c) {
+                 if (c["type"] == "UIWallEarser") c.erase("m_ItemName");
+             });
+         },
+         "component 'UIWallEarser', field 'm_ItemName': names no item"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> faults = CheckWithLevel1Changed(c.change);
+        ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults[0]);
+        EXPECT_NE(faults[0].find("Prefabs/Missions/Mission1: object '"), std::string::npos) << faults[0];
+        EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+    }
+}
+
+TEST(ItemNameCheck, TheShippedLevelsNameOnlyTheirOwnItems) {
+    EXPECT_EQ(CheckWithLevel1Changed([](nlohmann::json&) {}), std::vector<std::string>{});
+}
+
+TEST(ItemNameCheck, ALevelWhoseScriptDeclaresNoItemsMayNotNameAny) {
+    testing_support::TempAssets files;
+    files.Write("Prefabs/Missions/Mission9.json", R"({"name": "Mission9", "components": [{"type": "MissionBase",
+      "m_CombiInfos": [{"m_OldName": "Rope", "m_PartName": "Hook", "m_NewName": "Grapple"}]}]})");
+    tr::NullPlatform platform{&files.Codec()};
+    tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
+    game::RegisterGameClasses(engine.Registry());
+    tr::LogCapture log;
+    game::CheckItemNames(engine);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].message,
+              "Prefabs/Missions/Mission9: names items (first 'Rope' at Prefabs/Missions/Mission9: object '<root>', component "
+              "'MissionBase', field 'm_CombiInfos[0].m_OldName') but MissionBase declares no item names");
 }
 
 }  // namespace

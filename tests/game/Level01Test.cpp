@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
@@ -163,4 +166,48 @@ TEST_F(Level1, TakingTheWhistleLetsTheOpenChestCloseThePop) {
     EXPECT_TRUE(box->m_IsPasswordOver);
     Tap(room + "BoxPop/Scene/Open");
     EXPECT_FALSE(Obj(room + "BoxPop")->ActiveSelf());
+}
+
+TEST_F(Level1, AHandlerMissingItsPicturesKeepsTheItemAndSaysWhatIsMissing) {
+    // Damaged scene data must never eat an item: the handler stops before it uses it up.
+    struct Case {
+        const char* item;
+        std::function<void(Level1&)> damage;
+        std::function<void(Level1&)> use;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"Whistle", [](Level1& t) { t.Railing()->m_WhistleEffect = nullptr; },
+         [](Level1& t) { t.OpenRailing(); t.Tap(t.room + "Railing/Corner"); }, "m_WhistleEffect"},
+        {"Whistle", [](Level1& t) { t.Railing()->m_DogDarkImage = nullptr; },
+         [](Level1& t) { t.OpenRailing(); t.Tap(t.room + "Railing/Corner"); }, "m_DogDarkImage"},
+        {"Knife", [](Level1& t) { t.Get<Pop1_Line>(t.room + "LinePop")->m_KnifeImage = nullptr; },
+         [](Level1& t) { t.Tap(t.room + "Window"); t.Tap(t.room + "LinePop/Scene/CordWhole"); }, "m_KnifeImage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        OpenRoom(MissionName::Mission7);
+        c.damage(*this);
+        Hold(c.item);
+        tr::LogCapture log;
+        c.use(*this);
+        Seconds(3.5f);
+        EXPECT_TRUE(log.Contains(c.field, tr::LogKind::Error));
+        BagItem* slot = nullptr;
+        EXPECT_TRUE(Bag()->HasItem(c.item, slot)) << c.item << " was used up";
+    }
+}
+
+TEST_F(Level1, ANameTheLevelNeverDeclaredIsAnErrorWhereverTheBagIsAsked) {
+    tr::LogCapture log;
+    EXPECT_FALSE(Bag()->IsSelect("Knive"));
+    EXPECT_TRUE(log.Contains("Window_Bag.IsSelect: item 'Knive' is not one of Mission1's items", tr::LogKind::Error));
+    Bag()->GetItem(std::make_shared<ItemInfo>("Wistle", ItemType::Normal));
+    EXPECT_TRUE(log.Contains("Window_Bag.GetItem: item 'Wistle' is not one of Mission1's items", tr::LogKind::Error));
+    auto errors = [&] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& l) { return l.kind == tr::LogKind::Error; });
+    };
+    auto before = errors();
+    Hold("Knife");  // a declared name is asked for quietly
+    EXPECT_EQ(errors(), before);
 }

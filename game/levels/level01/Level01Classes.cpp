@@ -3,7 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/GameRegistry.h"
+#include "game/framework/LevelItems.h"
 #include "game/framework/UIWallEarser.h"
+#include "game/levels/level01/Level01Items.h"
 #include "game/levels/level01/Mission1.h"
 #include "game/levels/level01/Panel1_Railing.h"
 #include "game/levels/level01/Pop1_Box.h"
@@ -12,6 +14,7 @@
 namespace game {
 
 void RegisterLevel01Classes(tr::ClassRegistry& registry) {
+    LevelItems::Declare("Mission1", level01::kItems);
     registry.Class<Mission1>("Mission1", "MissionBase")
         .Field("m_KnifeImage", &Mission1::m_KnifeImage)
         .Field("m_BoxOpenImage", &Mission1::m_BoxOpenImage)

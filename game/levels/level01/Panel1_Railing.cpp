@@ -2,8 +2,10 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/framework/SceneData.h"
 #include "game/shell/Extension.h"
 #include "game/shell/GameManager.h"
+#include "game/levels/level01/Level01Items.h"
 #include "game/levels/level01/Mission1.h"
 #include "game/windows/Window_Bag.h"
 
@@ -18,21 +20,24 @@ Window_Bag* BagOf(const tr::Ref<Mission1>& mission) { return mission ? mission->
 void Panel1_Railing::Btn_Whist() {
     Window_Bag* bag = BagOf(m_Mission);
     if (!bag) return;
-    if (!m_isUseWhist && bag->IsSelect("Whistle")) {
+    if (!m_isUseWhist && bag->IsSelect(level01::kWhistle)) {
         // The whistle's call rises and shakes for three seconds; then the dog looks out of the dark.
+        if (!HasSceneData(*this, "Btn_Whist", {{"m_WhistleEffect", bool(m_WhistleEffect)}, {"m_DogDarkImage", bool(m_DogDarkImage)}}))
+            return;
         m_isUseWhist = true;
         bag->UseItem(true);
         tr::Image* call = m_WhistleEffect.Get();
-        if (!call) return;
         Extension::ShowImage(call);
         tr::tween::PunchLocalPosition(call->Owner(), {50, 0}, 3, 1, 1);
         tr::Ref<tr::Image> dog = m_DogDarkImage;
         tr::tween::MoveLocalY(call->Owner(), 406.5f, 3).OnComplete([dog] { Extension::ShowImage(dog.Get()); });
-    } else if (m_isUseWhist && bag->IsSelect("Skeleton")) {
+    } else if (m_isUseWhist && bag->IsSelect(level01::kSkeleton)) {
         // The bone is held out; the dog steps into the light, the key on its collar.
+        if (!HasSceneData(*this, "Btn_Whist", {{"m_SkeletonImage", bool(m_SkeletonImage)}, {"m_DogLightImage", bool(m_DogLightImage)},
+                                               {"m_DogKeyImage", bool(m_DogKeyImage)}}))
+            return;
         bag->UseItem(true);
         tr::Image* bone = m_SkeletonImage.Get();
-        if (!bone) return;
         Extension::ShowImage(bone);
         tr::Ref<Panel1_Railing> self = this;
         tr::tween::PunchLocalPosition(bone->Owner(), {50, 0}, 2, 5, 1).OnComplete([self] {
@@ -51,7 +56,7 @@ void Panel1_Railing::Btn_GetKey() {
     Window_Bag* bag = BagOf(m_Mission);
     if (!bag) return;
     Extension::HideImage(m_DogKeyImage.Get(), false);
-    bag->GetItem(std::make_shared<ItemInfo>("Key", m_KeySprite, ItemType::Normal, nullptr));
+    bag->GetItem(std::make_shared<ItemInfo>(level01::kKey, m_KeySprite, ItemType::Normal, nullptr));
     if (tr::Image* door = m_DoorCloseImage.Get()) door->SetClickable(true);
     Extension::HideImage(m_DogLightImage.Get());
 }
@@ -62,7 +67,8 @@ void Panel1_Railing::Btn_OpenDoor() {
         return;
     }
     Window_Bag* bag = BagOf(m_Mission);
-    if (!bag || !bag->IsSelect("Key")) return;
+    if (!bag || !bag->IsSelect(level01::kKey)) return;
+    if (!HasSceneData(*this, "Btn_OpenDoor", {{"m_InsertKeyImage", bool(m_InsertKeyImage)}})) return;
     bag->UseItem(true);
     tr::Ref<Panel1_Railing> self = this;
     Extension::ShowImage(m_InsertKeyImage.Get()).OnComplete([self] {

@@ -1,6 +1,7 @@
 #include "game/levels/level01/Pop1_Box.h"
 
 #include "engine/ui/Image.h"
+#include "game/levels/level01/Level01Items.h"
 #include "game/levels/level01/Mission1.h"
 #include "game/shell/Extension.h"
 #include "game/windows/Window_Bag.h"
@@ -19,7 +20,7 @@ void Pop1_Box::Btn_GetWhistle() {
     Extension::HideImage(m_WhistleImage1.Get(), false);
     Extension::HideImage(m_WhistleImage2.Get());
     if (Mission1* mission = m_Mission.Get(); mission && mission->m_Bag)
-        mission->m_Bag->GetItem(std::make_shared<ItemInfo>("Whistle", m_WhistleSprite, ItemType::Normal, nullptr));
+        mission->m_Bag->GetItem(std::make_shared<ItemInfo>(level01::kWhistle, m_WhistleSprite, ItemType::Normal, nullptr));
     m_IsPasswordOver = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/framework/SceneData.h"
+#include "game/levels/level01/Level01Items.h"
 #include "game/levels/level01/Mission1.h"
 #include "game/shell/Extension.h"
 #include "game/windows/Window_Bag.h"
@@ -10,10 +12,10 @@ namespace game {
 
 void Pop1_Line::Btn_CutLine() {
     Mission1* mission = m_Mission.Get();
-    if (!mission || !mission->m_Bag || !mission->m_Bag->IsSelect("Knife")) return;
+    if (!mission || !mission->m_Bag || !mission->m_Bag->IsSelect(level01::kKnife)) return;
+    if (!HasSceneData(*this, "Btn_CutLine", {{"m_KnifeImage", bool(m_KnifeImage)}})) return;
     mission->m_Bag->UseItem(true);
     tr::Image* knife = m_KnifeImage.Get();
-    if (!knife) return;
     Extension::ShowImage(knife);
     tr::Ref<Pop1_Line> self = this;
     tr::tween::PunchLocalPosition(knife->Owner(), {50, 0}, 2, 5, 1).SetEase(tr::Ease::Linear).OnComplete([self] {

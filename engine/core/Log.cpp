@@ -64,6 +64,8 @@ void Log::RemoveListener(int id) {
     std::erase_if(v, [id](auto& e) { return e.id == id; });
 }
 
+std::size_t Log::ListenerCount() { return state().listeners.size(); }
+
 void Log::SetEchoToStderr(bool on) { state().echo = on; }
 
 int Log::Count(LogKind kind) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's log: info, warning and error lines, mirrored to standard error, with listeners that see
 // every line together with its kind and stack trace.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     /// listeners or write log lines itself; lines it writes are not reported to it again.
     static int AddListener(LogListener listener);
     static void RemoveListener(int id);
+    /// Number of listeners registered now.
+    static std::size_t ListenerCount();
 
     /// Standard error output on (default) or off, e.g. for benchmarks.
     static void SetEchoToStderr(bool on);

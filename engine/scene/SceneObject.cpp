@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
 namespace tr {
@@ -86,6 +87,11 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 void SceneObject::SetParent(SceneObject* parent) {
     if (!parent || parent == m_parent || parent->IsInside(*this)) {
         if (parent == m_parent) SetAsLastSibling();
+        return;
+    }
+    if (!m_parent) {
+        // Whoever holds a detached object (or the scene, for its root) owns it; AddChild hands it over.
+        Log::Error("SetParent: '" + m_name + "' has no parent to leave; adopt a detached object with AddChild");
         return;
     }
     auto& siblings = m_parent->m_children;

@@ -97,10 +97,13 @@ public:
     /// An empty handle: every method does nothing.
     Sequence() = default;
 
-    // The settings of Tween, returning the sequence so building can go on after them.
+    /// Bends the timeline: the sequence's progress goes through the curve and puts its children
+    /// there (linear until set). Where a curve turns back (back, elastic, bounce) the children go
+    /// back with it, and callbacks fire again each time the timeline passes them going forward.
     Sequence SetEase(Ease e, float shape = kEaseDefaultParam, float period = 0) const {
         return Same(Tween::SetEase(e, shape, period));
     }
+    // The other settings of Tween, returning the sequence so building can go on after them.
     Sequence SetLoops(int count, LoopType type = LoopType::Restart) const { return Same(Tween::SetLoops(count, type)); }
     Sequence SetDelay(float seconds) const { return Same(Tween::SetDelay(seconds)); }
     Sequence SetAutoKill(bool autoKill) const { return Same(Tween::SetAutoKill(autoKill)); }

@@ -76,11 +76,34 @@ bool Capture(Node& n, const Guard& g) {
 
 void SeekChildren(Node& seq, double inner, const Guard& g);
 
+// A sequence whose own curve bends its timeline; a linear one plays its children as they are.
+bool Eased(const Node& seq) { return seq.ease != Ease::Linear && seq.duration > 0 && std::isfinite(seq.duration); }
+
+// Timeline position of a sequence at progress p (0..1) of a loop: through its curve, kept on the
+// timeline when the curve overshoots.
+double InnerAt(const Node& seq, double p) {
+    if (!Eased(seq)) return p * seq.duration;
+    double e = EaseValue(seq.ease, static_cast<float>(p), seq.shape, seq.period);
+    return std::clamp(e, 0.0, 1.0) * seq.duration;
+}
+
+// After a seek: each lane goes on from its first step that has not finished.
+void SyncLanes(Node& seq) {
+    for (Lane& lane : seq.lanes) {
+        lane.current = 0;
+        while (lane.current < lane.steps.size() &&
+               std::all_of(lane.steps[lane.current].nodes.begin(), lane.steps[lane.current].nodes.end(),
+                           [](const Node* c) { return c->complete; }))
+            ++lane.current;
+    }
+}
+
 // Writes the value for loop `index` at progress p (0..1), or puts a sequence's children there.
 void Render(Node& n, int index, double p, const Guard& g) {
     bool back = Backward(n, index);
     if (n.kind == Kind::Sequence) {
-        SeekChildren(n, (back ? 1 - p : p) * n.duration, g);
+        SeekChildren(n, InnerAt(n, back ? 1 - p : p), g);
+        SyncLanes(n);
         return;
     }
     if (!n.value) return;
@@ -162,6 +185,20 @@ double AdvanceLanes(Node& seq, double dt, const Guard& g) {
     }
 }
 
+// Moves an eased sequence's timeline to `inner`: forward through the lanes, so callbacks on the
+// way fire in timeline order; back (a curve that turns round) by seeking, which fires nothing.
+void MoveTimeline(Node& seq, double inner, const Guard& g) {
+    if (inner + kSnap >= seq.innerTime) {
+        AdvanceLanes(seq, std::max(0.0, inner - seq.innerTime), g);
+        if (!g.Ok()) return;
+    } else {
+        SeekChildren(seq, inner, g);
+        if (!g.Ok()) return;
+        SyncLanes(seq);
+    }
+    seq.innerTime = inner;
+}
+
 // Prepares a sequence's children for the loop that begins now.
 void BeginLoop(Node& n, const Guard& g) {
     if (n.kind != Kind::Sequence) return;
@@ -215,7 +252,14 @@ double Advance(Node& n, double dt, const Guard& g) {
     while (true) {
         int index = n.completedLoops;
         bool ended;
-        if (n.kind == Kind::Sequence && !Backward(n, index)) {
+        if (n.kind == Kind::Sequence && !Backward(n, index) && Eased(n)) {
+            double need = n.duration - n.loopTime;
+            ended = left + kSnap >= need;
+            n.loopTime = ended ? n.duration : n.loopTime + left;
+            left = ended ? std::max(0.0, left - need) : 0;
+            MoveTimeline(n, ended ? n.duration : InnerAt(n, n.loopTime / n.duration), g);
+            if (!g.Ok()) return 0;
+        } else if (n.kind == Kind::Sequence && !Backward(n, index)) {
             double rest = AdvanceLanes(n, left, g);
             if (!g.Ok()) return 0;
             ended = LanesDone(n);

@@ -42,6 +42,7 @@ TweenManager::Node* TweenManager::NewNode(bool sequence) {
         node = std::make_unique<Node>();
     }
     node->kind = sequence ? tween::detail::Kind::Sequence : tween::detail::Kind::Tweener;
+    node->ease = sequence ? Ease::Linear : kDefaultEase;  // a timeline runs evenly unless given a curve
     node->slot = index;
     if (sequence) node->lanes.emplace_back();
     Node* raw = node.get();

@@ -1,5 +1,6 @@
 #include "game/framework/BagPopBase.h"
 
+#include "engine/scene/IfAlive.h"
 #include "engine/scene/SceneObject.h"
 #include "game/framework/MissionBase.h"
 #include "game/shell/UIRoot.h"
@@ -12,12 +13,7 @@ void BagPopBase::Open(MissionBase* mission, const std::string& itemName) {
     m_MissionBase = mission;
     Owner().SetActive(true);
     Owner().SetAsLastSibling();
-    if (UIRoot::Instance) {
-        tr::Ref<BagPopBase> self = this;
-        UIRoot::Instance->OpenPop([self] {
-            if (BagPopBase* p = self.Get()) p->BagClose();
-        });
-    }
+    if (UIRoot::Instance) UIRoot::Instance->OpenPop(tr::IfAlive(this, [](BagPopBase& p) { p.BagClose(); }));
 }
 
 void BagPopBase::BagClose() {

@@ -1,6 +1,7 @@
 #include "game/framework/BoxLockBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/IfAlive.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -53,10 +54,7 @@ void BoxLockBase::Btn_PasswordItemClick(int index) {
     if (entry != m_CorrectKey) return;
 
     FreezeTouchAreas(m_ItemTriggers);
-    tr::Ref<BoxLockBase> self = this;
-    slide.OnComplete([self] {
-        if (BoxLockBase* lock = self.Get()) lock->PasswordSuccess();
-    });
+    slide.OnComplete(tr::IfAlive(this, [](BoxLockBase& lock) { lock.PasswordSuccess(); }));
 }
 
 void BoxLockBase::PasswordSuccess() {

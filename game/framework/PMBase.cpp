@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/scene/IfAlive.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,10 +42,7 @@ void PMBase::ShowLine() {
 
 void PMBase::Accept() {
     tr::Tween mark = Extension::PasswordRight(m_ContentText.Get());
-    tr::Ref<PMBase> self = this;
-    auto succeed = [self] {
-        if (PMBase* pad = self.Get()) pad->Success();
-    };
+    auto succeed = tr::IfAlive(this, [](PMBase& pad) { pad.Success(); });
     if (mark)
         mark.OnComplete(succeed);
     else

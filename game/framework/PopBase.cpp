@@ -1,6 +1,7 @@
 #include "game/framework/PopBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/IfAlive.h"
 #include "engine/scene/SceneObject.h"
 #include "game/shell/UIRoot.h"
 
@@ -8,10 +9,7 @@ namespace game {
 
 void PopBase::Open() {
     if (!UIRoot::Instance) return tr::Log::Error("PopBase.Open: there is no overlay");
-    tr::Ref<PopBase> self = this;
-    UIRoot::Instance->OpenPop([self] {
-        if (PopBase* pop = self.Get()) pop->Close();
-    });
+    UIRoot::Instance->OpenPop(tr::IfAlive(this, [](PopBase& pop) { pop.Close(); }));
     Owner().SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "game/framework/SPMBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/IfAlive.h"
 #include "engine/scene/SceneObject.h"
 
 namespace game {
@@ -30,10 +31,7 @@ void SPMBase::Btn_ItemClick(int index) {
     if (entry != m_CorrectKey) return;
 
     FreezeTouchAreas(m_ItemTriggers);
-    tr::Ref<SPMBase> self = this;
-    slide.OnComplete([self] {
-        if (SPMBase* lock = self.Get()) lock->Success();
-    });
+    slide.OnComplete(tr::IfAlive(this, [](SPMBase& lock) { lock.Success(); }));
     SetIsOver(true);  // closes the popup at once; Success follows when the slide ends
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/IfAlive.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -103,10 +104,8 @@ void Window_Chat::ShowLine() {
 
     if (tr::Text* content = m_ContentText.Get()) {
         content->SetText("");
-        tr::Ref<Window_Chat> self = this;
-        m_typing = tr::tween::TypeText(*content, TextOf(line.m_NPCTextId), m_PerWordSpeed).OnComplete([self] {
-            if (Window_Chat* w = self.Get()) w->m_isTypeWord = false;
-        });
+        m_typing = tr::tween::TypeText(*content, TextOf(line.m_NPCTextId), m_PerWordSpeed)
+                       .OnComplete(tr::IfAlive(this, [](Window_Chat& w) { w.m_isTypeWord = false; }));
     }
     m_isTypeWord = true;
     ++m_nowIndex;

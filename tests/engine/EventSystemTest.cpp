@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -26,6 +29,18 @@ struct Catcher : Component, IPointerDownHandler, IPointerUpHandler, IPointerClic
         deltas.push_back(e.delta);
     }
     void OnEndDrag(const PointerEvent&) override { events.push_back("end"); }
+};
+
+// Every pointer event, written into a list that outlives the component.
+struct Reporter : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IBeginDragHandler,
+                  IDragHandler, IEndDragHandler {
+    std::vector<std::string>* seen = nullptr;
+    void OnPointerDown(const PointerEvent&) override { seen->push_back("down"); }
+    void OnPointerUp(const PointerEvent&) override { seen->push_back("up"); }
+    void OnPointerClick(const PointerEvent&) override { seen->push_back("click"); }
+    void OnBeginDrag(const PointerEvent&) override { seen->push_back("begin"); }
+    void OnDrag(const PointerEvent&) override { seen->push_back("drag"); }
+    void OnEndDrag(const PointerEvent&) override { seen->push_back("end"); }
 };
 
 // Only clicks: drags do not exist for it.
@@ -141,14 +156,21 @@ TEST_F(EventsFixture, PressedThisFrameOnlyOnTheFirstFrame) {
     EXPECT_TRUE(events.ReleasedThisFrame());
 }
 
-TEST_F(EventsFixture, HandlerThatDestroysItsObjectMidGestureIsSafe) {
-    SceneObject* o = Box("o", {0, 0}, {200, 200});
-    auto* c = o->AddComponent<Catcher>();
+TEST_F(EventsFixture, AnObjectDestroyedMidGestureGetsNothingMoreAndTheNextTapWorks) {
+    SceneObject* panel = Box("panel", {0, 0}, {400, 400});
+    auto* below = panel->AddComponent<Catcher>();
+    SceneObject* o = Box("o", {0, 0}, {200, 200}, panel);
+    std::vector<std::string> seen;  // outlives the destroyed handler
+    auto* c = o->AddComponent<Reporter>();
+    c->seen = &seen;
     Frame(true, {0, 0});
     scene.Destroy(o);
     scene.FlushDestroyed();
-    Frame(true, {40, 0});
+    Frame(true, {40, 0});  // would start a drag
     Frame(false, {40, 0});
-    (void)c;
-    SUCCEED();
+    EXPECT_EQ(seen, std::vector<std::string>{"down"});
+    EXPECT_TRUE(below->events.empty());  // the gesture did not move to the object underneath
+    EXPECT_FALSE(events.IsDragging());
+    Tap({0, 0});
+    EXPECT_EQ(below->events, (std::vector<std::string>{"down", "up", "click"}));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/IfAlive.h"
 #include "engine/scene/Scene.h"
 
 using namespace tr;
@@ -218,6 +219,25 @@ TEST(SceneTree, SiblingOrderAndReparenting) {
     p->SetParent(a);  // a cycle is refused
     EXPECT_EQ(p->Parent(), &scene.Root());
     EXPECT_EQ(a->Parent(), p);
+}
+
+TEST(SceneTree, AnIfAliveCallbackRunsOnlyWhileItsObjectExists) {
+    Scene scene;
+    SceneObject* o = scene.CreateObject("o");
+    std::vector<std::string> log;
+    auto* c = o->AddComponent<Recorder>(log, "late");
+    int calls = 0;
+    auto later = IfAlive(c, [&](Recorder& r) {
+        ++calls;
+        r.m_log.push_back("called");
+    });
+    later();
+    EXPECT_EQ(calls, 1);
+    scene.Destroy(o);
+    scene.FlushDestroyed();
+    later();  // the component is gone: nothing runs, nothing dangles
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(log.back(), "late:destroy");
 }
 
 TEST(SceneTree, LookupOfDestroyingObjectsFails) {

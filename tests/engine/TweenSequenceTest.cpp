@@ -1,6 +1,7 @@
 // Sequences: step timing, inserts, timeline callbacks, exact chaining, completion, restart and loops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -354,6 +355,66 @@ TEST_F(TweenSequence, ASequenceTiedToATargetIsFoundByItAndDiesWithIt) {
     Steps(8);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(second.IsActive());
+}
+
+// ---- The sequence's own curve ------------------------------------------------------------------
+
+TEST_F(TweenSequence, ItsCurveBendsTheTimelineThatDrivesItsChildren) {
+    struct Case {
+        Ease ease;
+        float atHalf;      // x of a linear 0 -> 100 child when half the sequence's time has passed
+        float atQuarter;
+    };
+    const Case cases[] = {
+        {Ease::Linear, 50, 25},
+        {Ease::InQuad, 25, 6.25f},
+        {Ease::OutQuad, 75, 43.75f},
+        {Ease::InOutQuad, 50, 12.5f},
+    };
+    for (const Case& c : cases) {
+        box->Layout().anchoredPosition = {0, 0};
+        Sequence seq = tween::NewSequence().Append(MoveX(60, 1.2f)).Append(MoveX(100, 0.8f)).SetEase(c.ease);
+        Steps(2);  // 0.5 of 2 s
+        EXPECT_NEAR(X(), c.atQuarter, 1e-2f) << static_cast<int>(c.ease);
+        Steps(2);
+        EXPECT_NEAR(X(), c.atHalf, 1e-2f) << static_cast<int>(c.ease);
+        Steps(5);
+        EXPECT_EQ(X(), 100);
+        EXPECT_FALSE(seq.IsActive());
+    }
+}
+
+TEST_F(TweenSequence, AnEasedTimelineFiresItsCallbacksWhenItPassesThem) {
+    // Under in-quad the timeline reaches its middle after sqrt(0.5) of the time: 1.41 of 2 s.
+    Sequence seq = tween::NewSequence()
+                       .Append(MoveX(100, 2))
+                       .InsertCallback(1, Note("middle"))
+                       .OnComplete(Note("end"))
+                       .SetEase(Ease::InQuad);
+    Steps(5);  // 1.25 s: 39 % of the timeline
+    EXPECT_TRUE(events.empty());
+    Steps(1);  // 1.5 s: 56 %
+    EXPECT_EQ(events, Events{"middle"});
+    Steps(2);
+    EXPECT_EQ(events, (Events{"middle", "end"}));
+    EXPECT_EQ(X(), 100);
+    EXPECT_FALSE(seq.IsActive());
+}
+
+TEST_F(TweenSequence, ACurveThatTurnsBackTakesTheChildrenBackAndStillEndsAtTheEnd) {
+    Sequence seq = tween::NewSequence().Append(MoveX(100, 1)).OnComplete(Note("end")).SetEase(Ease::OutElastic);
+    float most = 0, lowAfterMost = 100;
+    for (int i = 0; i < 60; ++i) {
+        tweens.Step(1 / 60.0f);
+        if (X() >= 100 - 1e-3f) most = 100;
+        else if (most == 100) lowAfterMost = std::min(lowAfterMost, X());
+    }
+    EXPECT_EQ(most, 100);         // overshoots are held at the end of the timeline
+    EXPECT_LT(lowAfterMost, 95);  // and the swing back moves the child back
+    tweens.Step(1 / 60.0f);
+    EXPECT_EQ(X(), 100);
+    EXPECT_EQ(events, Events{"end"});
+    EXPECT_FALSE(seq.IsActive());
 }
 
 }  // namespace

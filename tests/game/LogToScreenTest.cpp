@@ -172,9 +172,15 @@ TEST_F(Console, AfterCloseNothingIsCollectedAndTheLinesShowAgainWhenReenabled) {
 }
 
 TEST_F(Console, ADestroyedConsoleNoLongerListens) {
+    Write("while alive");
+    ASSERT_EQ(Front(), "while alive");
+    std::size_t listening = tr::Log::ListenerCount();
     scene.Destroy(&console->Owner());
     scene.FlushDestroyed();
-    Write("after the console is gone");  // the sanitizer pass sees a listener left behind
+    EXPECT_EQ(tr::Log::ListenerCount(), listening - 1);  // its listener went with it
+    tr::LogCapture after;
+    Write("after the console is gone");  // reaches the listeners that are left, and only them
+    EXPECT_TRUE(after.Contains("after the console is gone"));
 }
 
 // ---- The window -------------------------------------------------------------------------------

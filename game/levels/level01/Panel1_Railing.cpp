@@ -1,5 +1,6 @@
 #include "game/levels/level01/Panel1_Railing.h"
 
+#include "engine/scene/IfAlive.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/framework/SceneData.h"
@@ -39,16 +40,13 @@ void Panel1_Railing::Btn_Whist() {
         bag->UseItem(true);
         tr::Image* bone = m_SkeletonImage.Get();
         Extension::ShowImage(bone);
-        tr::Ref<Panel1_Railing> self = this;
-        tr::tween::PunchLocalPosition(bone->Owner(), {50, 0}, 2, 5, 1).OnComplete([self] {
-            Panel1_Railing* p = self.Get();
-            if (!p) return;
-            Extension::HideImage(p->m_SkeletonImage.Get());
-            Extension::HideImage(p->m_DogDarkImage.Get());
-            Extension::ShowImage(p->m_DogLightImage.Get());
-            Extension::ShowImage(p->m_DogKeyImage.Get(), true);
-            if (tr::Image* place = p->m_WhistTrigger.Get()) place->SetClickable(false);
-        });
+        tr::tween::PunchLocalPosition(bone->Owner(), {50, 0}, 2, 5, 1).OnComplete(tr::IfAlive(this, [](Panel1_Railing& p) {
+            Extension::HideImage(p.m_SkeletonImage.Get());
+            Extension::HideImage(p.m_DogDarkImage.Get());
+            Extension::ShowImage(p.m_DogLightImage.Get());
+            Extension::ShowImage(p.m_DogKeyImage.Get(), true);
+            if (tr::Image* place = p.m_WhistTrigger.Get()) place->SetClickable(false);
+        }));
     }
 }
 
@@ -70,15 +68,12 @@ void Panel1_Railing::Btn_OpenDoor() {
     if (!bag || !bag->IsSelect(level01::kKey)) return;
     if (!HasSceneData(*this, "Btn_OpenDoor", {{"m_InsertKeyImage", bool(m_InsertKeyImage)}})) return;
     bag->UseItem(true);
-    tr::Ref<Panel1_Railing> self = this;
-    Extension::ShowImage(m_InsertKeyImage.Get()).OnComplete([self] {
-        Panel1_Railing* p = self.Get();
-        if (!p) return;
-        p->m_isOpenDoor = true;
-        Extension::HideImage(p->m_DoorCloseImage.Get());  // it keeps catching touches: the next one leaves
-        if (Mission1* mission = p->m_Mission.Get()) Extension::InVisiable(mission->m_DoorCloseImage.Get());
-        Extension::HideImage(p->m_InsertKeyImage.Get());
-    });
+    Extension::ShowImage(m_InsertKeyImage.Get()).OnComplete(tr::IfAlive(this, [](Panel1_Railing& p) {
+        p.m_isOpenDoor = true;
+        Extension::HideImage(p.m_DoorCloseImage.Get());  // it keeps catching touches: the next one leaves
+        if (Mission1* mission = p.m_Mission.Get()) Extension::InVisiable(mission->m_DoorCloseImage.Get());
+        Extension::HideImage(p.m_InsertKeyImage.Get());
+    }));
 }
 
 }  // namespace game

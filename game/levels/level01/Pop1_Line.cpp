@@ -1,5 +1,6 @@
 #include "game/levels/level01/Pop1_Line.h"
 
+#include "engine/scene/IfAlive.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/framework/SceneData.h"
@@ -17,10 +18,9 @@ void Pop1_Line::Btn_CutLine() {
     mission->m_Bag->UseItem(true);
     tr::Image* knife = m_KnifeImage.Get();
     Extension::ShowImage(knife);
-    tr::Ref<Pop1_Line> self = this;
-    tr::tween::PunchLocalPosition(knife->Owner(), {50, 0}, 2, 5, 1).SetEase(tr::Ease::Linear).OnComplete([self] {
-        if (Pop1_Line* p = self.Get()) p->CordCut();
-    });
+    tr::tween::PunchLocalPosition(knife->Owner(), {50, 0}, 2, 5, 1)
+        .SetEase(tr::Ease::Linear)
+        .OnComplete(tr::IfAlive(this, [](Pop1_Line& p) { p.CordCut(); }));
 }
 
 void Pop1_Line::CordCut() {

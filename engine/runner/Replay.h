@@ -10,13 +10,18 @@
 //   back                          the platform's back action
 //   screenshot FILE               write the current frame as a PNG
 //   expect-active PATH | expect-inactive PATH
-//   expect-clickable PATH | expect-unclickable PATH   a tap at its centre would (not) reach it
+//   expect-clickable PATH | expect-unclickable PATH   a player could (not) tap it (see WhyNotClickable)
 //   expect-log TEXT               some log line so far contains TEXT; error lines that contain the
 //                                 text of an expect-log step do not fail the replay
 //   expect-setting KEY VALUE      the settings store holds VALUE under KEY
+//   setting KEY VALUE             (at the top only) stored before the first frame, so a script can
+//                                 start from a store of its own on a fresh data folder
+//   wait-until PATH active|inactive|clickable SECONDS
+//                                 steps frames until the object is in that state; fails at the limit
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,11 +31,15 @@ namespace tr {
 
 class Engine;
 class GesturePointer;
+class SettingsStore;
 
 struct ReplayStep {
     enum class Kind { Tap, TapAt, Drag, DragAt, Wait, WaitFrames, Back, Screenshot, ExpectActive, ExpectInactive,
-                      ExpectClickable, ExpectUnclickable, ExpectLog, ExpectSetting };
+                      ExpectClickable, ExpectUnclickable, ExpectLog, ExpectSetting, WaitUntil };
+    /// What a wait-until step waits for.
+    enum class Until { Active, Inactive, Clickable };
     Kind kind = Kind::Wait;
+    Until until = Until::Active;
     int line = 0;
     std::string text;  // path, file or log text
     Vec2 point, delta;
@@ -41,6 +50,7 @@ struct ReplayStep {
 struct ReplayScript {
     std::string file;
     std::string scene;  // prefab to open first, when the script names one
+    std::vector<std::pair<std::string, int>> settings;  // stored before the first frame, in order
     std::vector<ReplayStep> steps;
     /// True when an expect-log step names a text that the line contains (an error the script expects).
     bool Expects(const std::string& logLine) const;
@@ -63,11 +73,15 @@ public:
 private:
     bool Fail(const ReplayStep& step, const std::string& message);
     bool RunStep(const ReplayStep& step);
+    // One frame of a wait-until step: true while it goes on waiting (a frame is queued).
+    bool KeepWaiting();
 
     ReplayScript m_script;
     Engine& m_engine;
     GesturePointer& m_pointer;
     std::size_t m_next = 0;
+    std::optional<std::size_t> m_waiting;  // the wait-until step being waited on
+    int m_waitFramesLeft = 0;
     std::string m_failure;
     LogCapture m_log;
 };
@@ -76,5 +90,11 @@ private:
 bool ObjectCentreOnScreen(Engine& engine, const std::string& path, Vec2& screen);
 /// True when a tap at the object's centre would reach it (or something below it).
 bool TapReaches(Engine& engine, const std::string& path);
+/// Why a player could not tap the object ("" when they could): it must be active in the tree, the
+/// top-most clickable graphic at its centre must lie inside it (nothing covers it), and the button
+/// that would take the click must be interactable.
+std::string WhyNotClickable(Engine& engine, const std::string& path);
+/// Stores the script's setting steps in the store, in order.
+void ApplyReplaySettings(const ReplayScript& script, SettingsStore& store);
 
 }  // namespace tr

@@ -42,6 +42,16 @@ bool PathAndNumbers(const std::string& rest, int count, std::string& path, std::
     return true;
 }
 
+// "KEY VALUE": the value is the last word and a whole number; the key may hold spaces.
+bool KeyAndValue(const std::string& rest, std::string& key, int& value) {
+    std::size_t gap = rest.find_last_of(" \t");
+    if (gap == std::string::npos) return false;
+    std::string number = rest.substr(gap + 1);
+    key = Trim(rest.substr(0, gap));
+    auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return !key.empty() && !number.empty() && ec == std::errc() && p == number.data() + number.size();
+}
+
 }  // namespace
 
 std::optional<ReplayScript> ParseReplay(const std::string& text, const std::string& file, std::string& error) {
@@ -65,6 +75,14 @@ std::optional<ReplayScript> ParseReplay(const std::string& text, const std::stri
         ReplayStep s;
         s.line = lineNo;
         std::vector<float> n;
+        if (cmd == "setting") {
+            std::pair<std::string, int> entry;
+            if (!KeyAndValue(rest, entry.first, entry.second)) return fail("'setting' needs KEY VALUE (a whole number)");
+            if (!script.steps.empty())
+                return fail("'setting' must come before every other step (only 'scene' may stand among them)");
+            script.settings.push_back(entry);
+            continue;
+        }
         if (cmd == "scene") {
             if (rest.empty()) return fail("'scene' needs a prefab path");
             if (!script.steps.empty() || !script.scene.empty()) return fail("'scene' must come before every other step");
@@ -104,13 +122,23 @@ std::optional<ReplayScript> ParseReplay(const std::string& text, const std::stri
             if (ec != std::errc() || p != rest.data() + rest.size() || s.frames < 0) return fail("'wait-frames' needs a whole number >= 0");
             s.kind = K::WaitFrames;
         } else if (cmd == "expect-setting") {
-            std::size_t gap = rest.find_last_of(" \t");
-            std::string value = gap == std::string::npos ? "" : rest.substr(gap + 1);
-            s.text = gap == std::string::npos ? "" : Trim(rest.substr(0, gap));
-            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), s.frames);
-            if (s.text.empty() || value.empty() || ec != std::errc() || p != value.data() + value.size())
-                return fail("'expect-setting' needs KEY VALUE (a whole number)");
+            if (!KeyAndValue(rest, s.text, s.frames)) return fail("'expect-setting' needs KEY VALUE (a whole number)");
             s.kind = K::ExpectSetting;
+        } else if (cmd == "wait-until") {
+            std::string pathAndState;
+            const char* usage = "'wait-until' needs PATH active|inactive|clickable SECONDS (seconds > 0)";
+            if (!PathAndNumbers(rest, 1, pathAndState, n) || n[0] <= 0) return fail(usage);
+            std::size_t gap = pathAndState.find_last_of(' ');
+            if (gap == std::string::npos) return fail(usage);
+            std::string state = pathAndState.substr(gap + 1);
+            using U = ReplayStep::Until;
+            if (state == "active") s.until = U::Active;
+            else if (state == "inactive") s.until = U::Inactive;
+            else if (state == "clickable") s.until = U::Clickable;
+            else return fail("'wait-until' waits for active, inactive or clickable, not '" + state + "'");
+            s.kind = K::WaitUntil;
+            s.text = pathAndState.substr(0, gap);
+            s.seconds = n[0];
         } else if (cmd == "back") {
             if (!rest.empty()) return fail("'back' takes nothing");
             s.kind = K::Back;

@@ -1,10 +1,14 @@
 #include "engine/runner/Replay.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/runner/Engine.h"
 #include "engine/runner/GesturePointer.h"
+#include "engine/core/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace tr {
 namespace {
@@ -29,6 +33,30 @@ bool TapReaches(Engine& engine, const std::string& path) {
     return top && top->Owner().IsInside(*o);
 }
 
+std::string WhyNotClickable(Engine& engine, const std::string& path) {
+    SceneObject* o = engine.GetScene().FindPath(path);
+    Vec2 screen;
+    if (!o || !ObjectCentreOnScreen(engine, path, screen)) return "there is no such object";
+    if (!o->ActiveInHierarchy()) return "it is inactive";
+    Graphic* top = engine.Events().RaycastTop(engine.GetScene(), screen, engine.MainCamera());
+    if (!top) return "nothing at its centre catches touches";
+    if (!top->Owner().IsInside(*o)) return "'" + top->Owner().Path() + "' covers it";
+    // The click goes to the first live click handler from the touched object upwards.
+    for (SceneObject* at = &top->Owner(); at; at = at->Parent()) {
+        for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
+            Component* c = at->ComponentAt(i);
+            if (!c->IsActiveAndEnabled() || !dynamic_cast<IPointerClickHandler*>(c)) continue;
+            auto* button = dynamic_cast<Button*>(c);
+            return button && !button->m_Interactable ? "its button '" + at->Path() + "' is not interactable" : "";
+        }
+    }
+    return "";
+}
+
+void ApplyReplaySettings(const ReplayScript& script, SettingsStore& store) {
+    for (const auto& [key, value] : script.settings) store.SetInt(key, value);
+}
+
 ReplayPlayer::ReplayPlayer(ReplayScript script, Engine& engine, GesturePointer& pointer)
     : m_script(std::move(script)), m_engine(engine), m_pointer(pointer) {}
 
@@ -39,12 +67,40 @@ bool ReplayPlayer::Fail(const ReplayStep& step, const std::string& message) {
 
 bool ReplayPlayer::Advance() {
     if (Failed()) return false;
-    while (m_next < m_script.steps.size()) {
+    while (true) {
+        if (m_waiting) {
+            if (KeepWaiting()) return true;
+            if (Failed()) return false;
+        }
+        if (m_next >= m_script.steps.size()) return false;
         const ReplayStep& s = m_script.steps[m_next++];
         if (!RunStep(s)) return false;
         if (m_pointer.Busy()) return true;
     }
-    return false;
+}
+
+bool ReplayPlayer::KeepWaiting() {
+    using U = ReplayStep::Until;
+    const ReplayStep& s = m_script.steps[*m_waiting];
+    SceneObject* o = m_engine.GetScene().FindPath(s.text);
+    std::string why;
+    if (s.until == U::Clickable) why = WhyNotClickable(m_engine, s.text);
+    else if (!o) why = "there is no such object";
+    else if (o->ActiveInHierarchy() != (s.until == U::Active)) why = s.until == U::Active ? "it is inactive" : "it is still active";
+    if (why.empty()) {
+        m_waiting.reset();
+        return false;
+    }
+    if (m_waitFramesLeft-- <= 0) {
+        m_waiting.reset();
+        const char* state = s.until == U::Active ? "active" : s.until == U::Inactive ? "inactive" : "clickable";
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", s.seconds);
+        Fail(s, "waited " + std::string(seconds) + " s for '" + s.text + "' to be " + state + ", but " + why);
+        return false;
+    }
+    m_pointer.Idle(1);
+    return true;
 }
 
 bool ReplayPlayer::RunStep(const ReplayStep& s) {
@@ -98,10 +154,15 @@ bool ReplayPlayer::RunStep(const ReplayStep& s) {
         case K::ExpectUnclickable: {
             if (!scene.FindPath(s.text)) return Fail(s, "no object '" + s.text + "'");
             bool want = s.kind == K::ExpectClickable;
-            if (TapReaches(m_engine, s.text) != want)
-                return Fail(s, "expected a tap at the centre of '" + s.text + "' " + (want ? "to reach it" : "not to reach it"));
+            std::string why = WhyNotClickable(m_engine, s.text);
+            if (why.empty() != want)
+                return Fail(s, "expected a tap at the centre of '" + s.text + "' " + (want ? "to reach it, but " + why : "not to reach it"));
             return true;
         }
+        case K::WaitUntil:
+            m_waiting = m_next - 1;
+            m_waitFramesLeft = FramesFor(s.seconds);
+            return true;
         case K::ExpectLog:
             if (!m_log.Contains(s.text)) return Fail(s, "no log line contains '" + s.text + "'");
             return true;

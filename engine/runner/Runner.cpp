@@ -125,6 +125,7 @@ int Run(const Options& o, Platform platform, const GameHooks& hooks) {
 
     std::optional<ReplayScript> replay;
     if (!o.replay.empty() && !(replay = LoadReplay(o.replay))) return 2;
+    if (replay) ApplyReplaySettings(*replay, engine.Settings());  // before the first scene reads the store
     std::string scene = replay && !replay->scene.empty() ? replay->scene : o.scene;
     if (!scene.empty()) {
         if (!engine.Prefabs().Instantiate(scene, engine.GetScene().Root())) return 2;

@@ -72,6 +72,13 @@ TEST(ReplayParse, ErrorsNameFileAndLine) {
         {"expect-log", "r.replay:1: 'expect-log' needs a text"},
         {"expect-setting Mission2", "r.replay:1: 'expect-setting' needs KEY VALUE"},
         {"expect-setting Mission2 one", "r.replay:1: 'expect-setting' needs KEY VALUE"},
+        {"setting Mission5", "r.replay:1: 'setting' needs KEY VALUE"},
+        {"setting Mission5 1.5", "r.replay:1: 'setting' needs KEY VALUE"},
+        {"setting Mission5 1\ntap Room/Door\nsetting Sound 0", "r.replay:3: 'setting' must come before every other step"},
+        {"wait-until Room/Door active", "r.replay:1: 'wait-until' needs PATH active|inactive|clickable SECONDS"},
+        {"wait-until Room/Door 2", "r.replay:1: 'wait-until' needs PATH active|inactive|clickable SECONDS"},
+        {"wait-until Room/Door open 2", "r.replay:1: 'wait-until' waits for active, inactive or clickable, not 'open'"},
+        {"wait-until Room/Door active 0", "r.replay:1: 'wait-until' needs PATH active|inactive|clickable SECONDS (seconds > 0)"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -88,6 +95,23 @@ TEST(ReplayParse, SceneComesFirstOrNotAtAll) {
     EXPECT_EQ(script->steps.size(), 1u);
     EXPECT_FALSE(ParseReplay("tap UiDemo/Ok\nscene Prefabs/Demo/UiDemo\n", "r.replay", error));
     EXPECT_EQ(error, "r.replay:2: 'scene' must come before every other step");
+}
+
+TEST(ReplayParse, SettingsAndASceneHeadTheScriptInAnyOrder) {
+    std::string error;
+    auto script = ParseReplay("# level 5 from a first launch\nsetting Mission5 1\nscene Prefabs/Demo/UiDemo\nsetting Sound 0\n"
+                              "setting Last Level 7\nwait-until Room/Gate Door clickable 2.5\n",
+                              "r.replay", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->scene, "Prefabs/Demo/UiDemo");
+    EXPECT_EQ(script->settings, (std::vector<std::pair<std::string, int>>{{"Mission5", 1}, {"Sound", 0}, {"Last Level", 7}}));
+    ASSERT_EQ(script->steps.size(), 1u);
+    const ReplayStep& w = script->steps[0];
+    EXPECT_EQ(w.kind, K::WaitUntil);
+    EXPECT_EQ(w.text, "Room/Gate Door");  // paths may hold spaces
+    EXPECT_EQ(w.until, ReplayStep::Until::Clickable);
+    EXPECT_FLOAT_EQ(w.seconds, 2.5f);
+    EXPECT_EQ(w.line, 6);
 }
 
 TEST(ReplayParse, ExpectedSettingsAndExpectedErrorLines) {

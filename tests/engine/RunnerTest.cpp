@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/runner/AssetCheck.h"
 #include "engine/runner/Engine.h"
 #include "engine/runner/GesturePointer.h"
 #include "engine/runner/Replay.h"
+#include "engine/runner/Runner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "platform/null/NullPlatform.h"
@@ -17,6 +21,17 @@ namespace {
 struct Counter : Component {
     int hits = 0;
     void Btn_Hit() { ++hits; }
+};
+
+// Runs `act` once, `after` seconds into the run: something that changes while a replay waits.
+struct Stagehand : Component {
+    float after = 0;
+    std::function<void()> act;
+    float elapsed = 0;
+    void Update(float dt) override {
+        elapsed += dt;
+        if (act && elapsed >= after - 1e-4f) std::exchange(act, nullptr)();
+    }
 };
 
 const char* kScene = R"({"name": "Scene", "components": [{"type": "Canvas"}], "children": [
@@ -52,6 +67,13 @@ struct RunnerFixture : ::testing::Test {
         return player.Failure();
     }
     int Hits() { return engine->GetScene().FindPath("Scene/Target")->GetComponent<Counter>()->hits; }
+    SceneObject* Obj(const std::string& path) { return engine->GetScene().FindPath(path); }
+    // After `seconds`, runs `act`.
+    void Later(float seconds, std::function<void()> act) {
+        auto* hand = Obj("Scene")->AddComponent<Stagehand>();
+        hand->after = seconds;
+        hand->act = std::move(act);
+    }
 };
 
 }  // namespace
@@ -79,6 +101,70 @@ TEST_F(RunnerFixture, FailedExpectationsNameTheLine) {
         {"expect-setting Mission9 1\n", "t.replay:1: setting 'Mission9' is absent, not 1"},
     };
     for (const Case& c : cases) EXPECT_EQ(Play(c.replay).rfind(c.failure, 0), 0u) << Play(c.replay);
+}
+
+TEST_F(RunnerFixture, WaitUntilGoesOnAsSoonAsTheObjectIsThere) {
+    Later(0.3f, [&] {
+        Obj("Scene/Hidden")->SetActive(true);
+        Obj("Scene/Hidden")->GetComponent<Image>()->SetClickable(false);  // it lies over the target too
+        Obj("Scene/Cover")->SetActive(false);
+    });
+    double start = engine->GetScene().Time();
+    EXPECT_EQ(Play("wait-until Scene/Hidden active 2\nexpect-active Scene/Hidden\nwait-until Scene/Cover inactive 2\n"
+                   "wait-until Scene/Target clickable 2\ntap Scene/Target\n"),
+              "");
+    EXPECT_NEAR(engine->GetScene().Time() - start, 0.3 + 2 / 60.0, 1.5 / 60);  // the waits, then the tap's two frames
+    EXPECT_EQ(Hits(), 1);
+}
+
+TEST_F(RunnerFixture, WaitUntilFailsAtItsLimitSayingWhatItWaitedFor) {
+    struct Case {
+        const char* replay;
+        std::function<void()> setUp;
+        const char* failure;
+        double seconds;  // how long the replay ran before it failed
+    };
+    auto* button = Obj("Scene/Target")->GetComponent<Button>();
+    const Case cases[] = {
+        {"wait 0.1\nwait-until Scene/Hidden active 0.5\n", nullptr,
+         "t.replay:2: waited 0.5 s for 'Scene/Hidden' to be active, but it is inactive", 0.6},
+        {"wait-until Scene/Cover inactive 0.25\n", nullptr, "t.replay:1: waited 0.25 s for 'Scene/Cover' to be inactive, but it is still active", 0.25},
+        {"wait-until Scene/Gone active 0.25\n", nullptr, "t.replay:1: waited 0.25 s for 'Scene/Gone' to be active, but there is no such object", 0.25},
+        {"wait-until Scene/Target clickable 0.5\n", nullptr,
+         "t.replay:1: waited 0.5 s for 'Scene/Target' to be clickable, but 'Scene/Cover' covers it", 0.5},
+        {"wait-until Scene/Target clickable 0.5\n",
+         [&] {
+             Obj("Scene/Cover")->SetActive(false);
+             button->m_Interactable = false;
+         },
+         "t.replay:1: waited 0.5 s for 'Scene/Target' to be clickable, but its button 'Scene/Target' is not interactable", 0.5},
+    };
+    for (const Case& c : cases) {
+        if (c.setUp) c.setUp();
+        double start = engine->GetScene().Time();
+        EXPECT_EQ(Play(c.replay), c.failure);
+        EXPECT_NEAR(engine->GetScene().Time() - start, c.seconds, 1.5 / 60) << c.replay;  // its whole limit, no more
+    }
+    EXPECT_EQ(Play("expect-unclickable Scene/Target\n"), "");  // not interactable is not clickable
+}
+
+TEST(ReplaySettings, AreStoredBeforeTheFirstSceneReadsTheStore) {
+    testing_support::TempAssets files;
+    files.Write("walk.replay", "setting Level 5\nsetting Sound 0\nexpect-setting Level 5\n");
+    NullPlatform platform{&files.Codec()};
+    Options o;
+    o.headless = true;
+    o.assetRoot = files.Root();
+    o.replay = files.Root() + "/walk.replay";
+    int levelAtStart = -1, soundAtStart = -1;
+    GameHooks hooks;
+    hooks.startGame = [&](Engine& e, const Options&) {
+        levelAtStart = e.Settings().GetInt("Level", 1);
+        soundAtStart = e.Settings().GetInt("Sound", 1);
+    };
+    EXPECT_EQ(tr::Run(o, platform.Services(), hooks), 0);
+    EXPECT_EQ(levelAtStart, 5);
+    EXPECT_EQ(soundAtStart, 0);
 }
 
 TEST_F(RunnerFixture, AssetCheckListsEveryFault) {

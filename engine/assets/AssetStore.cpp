@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -54,37 +55,58 @@ bool AssetStore::IsCleanAssetPath(std::string_view p) {
     return true;
 }
 
-AssetStore::AssetStore(std::string rootFolder, IImageCodec* images) : m_root(std::move(rootFolder)), m_images(images) {
-    while (m_root.size() > 1 && m_root.back() == '/') m_root.pop_back();
+AssetStore::AssetStore(std::string rootFolder, IImageCodec* images)
+    : AssetStore(std::vector<std::string>{std::move(rootFolder)}, images) {}
+
+AssetStore::AssetStore(std::vector<std::string> rootFolders, IImageCodec* images) : m_roots(std::move(rootFolders)), m_images(images) {
+    if (m_roots.empty()) m_roots.emplace_back();
+    for (std::string& root : m_roots)
+        while (root.size() > 1 && root.back() == '/') root.pop_back();
 }
 
 void AssetStore::Fail(std::string_view message) const {
     if (!m_quiet) Log::Error(message);
 }
 
+namespace {
+
+// False when the file, symbolic links followed, lies outside the root.
+bool InsideRoot(const std::string& root, const std::string& file) {
+    std::error_code ec;
+    fs::path canonicalRoot = fs::weakly_canonical(root, ec);
+    fs::path canonicalFile = fs::weakly_canonical(file, ec);
+    auto rootStr = canonicalRoot.native(), fileStr = canonicalFile.native();
+    return ec || (fileStr.size() > rootStr.size() && fileStr.compare(0, rootStr.size(), rootStr) == 0 &&
+                  fileStr[rootStr.size()] == '/');
+}
+
+}  // namespace
+
 std::optional<std::string> AssetStore::FileFor(std::string_view assetPath, std::string_view extension) const {
     if (!IsCleanAssetPath(assetPath)) {
         Log::Error("asset path leaves the asset root or is malformed: '" + std::string(assetPath) + "'");
         return std::nullopt;
     }
-    std::string file = m_root + "/" + std::string(assetPath) + std::string(extension);
-    // A symbolic link inside the root must not lead outside it either.
-    std::error_code ec;
-    fs::path canonicalRoot = fs::weakly_canonical(m_root, ec);
-    fs::path canonicalFile = fs::weakly_canonical(file, ec);
-    auto rootStr = canonicalRoot.native(), fileStr = canonicalFile.native();
-    if (!ec && (fileStr.size() <= rootStr.size() || fileStr.compare(0, rootStr.size(), rootStr) != 0 ||
-                fileStr[rootStr.size()] != '/')) {
-        Log::Error("asset path leaves the asset root: '" + std::string(assetPath) + "'");
-        return std::nullopt;
+    for (std::size_t i = 0; i < m_roots.size(); ++i) {
+        std::string file = m_roots[i] + "/" + std::string(assetPath) + std::string(extension);
+        std::error_code ec;
+        if (i + 1 < m_roots.size() && !fs::exists(file, ec)) continue;
+        // A symbolic link inside a root must not lead outside it either.
+        if (!InsideRoot(m_roots[i], file)) {
+            Log::Error("asset path leaves the asset root: '" + std::string(assetPath) + "'");
+            return std::nullopt;
+        }
+        return file;
     }
-    return file;
+    return std::nullopt;
 }
 
 bool AssetStore::Exists(std::string_view assetPath, std::string_view extension) const {
     if (!IsCleanAssetPath(assetPath)) return false;
     std::error_code ec;
-    return fs::is_regular_file(m_root + "/" + std::string(assetPath) + std::string(extension), ec);
+    for (const std::string& root : m_roots)
+        if (fs::is_regular_file(root + "/" + std::string(assetPath) + std::string(extension), ec)) return true;
+    return false;
 }
 
 PrefabPtr AssetStore::LoadPrefab(std::string_view assetPath) {
@@ -199,32 +221,34 @@ std::optional<std::string> AssetStore::LoadText(std::string_view assetPath) {
 }
 
 std::vector<std::string> AssetStore::ListFolder(std::string_view folder, const std::vector<std::string>& extensions) const {
-    std::vector<std::string> out;
+    std::set<std::string> found;
     std::string f(folder);
     while (!f.empty() && f.back() == '/') f.pop_back();
-    if (!f.empty() && !FileFor(f, "")) return out;
+    if (!f.empty() && !FileFor(f, "")) return {};
     std::error_code ec;
-    for (auto& entry : fs::directory_iterator(m_root + "/" + f, ec)) {
-        if (!entry.is_regular_file()) continue;
-        std::string ext = entry.path().extension().string();
-        if (!extensions.empty() && std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
-        std::string stem = entry.path().stem().string();
-        out.push_back(f.empty() ? stem : f + "/" + stem);
+    for (const std::string& root : m_roots) {
+        for (auto& entry : fs::directory_iterator(root + "/" + f, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::string ext = entry.path().extension().string();
+            if (!extensions.empty() && std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+            std::string stem = entry.path().stem().string();
+            found.insert(f.empty() ? stem : f + "/" + stem);
+        }
     }
-    std::sort(out.begin(), out.end());
-    return out;
+    return {found.begin(), found.end()};
 }
 
 std::vector<std::string> AssetStore::ListTree(std::string_view folder, std::string_view extension) const {
-    std::vector<std::string> out;
-    std::error_code ec;
-    fs::path base = fs::path(m_root) / std::string(folder);
-    for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != extension) continue;
-        out.push_back(fs::relative(it->path(), m_root, ec).generic_string());
+    std::set<std::string> found;
+    for (const std::string& root : m_roots) {
+        std::error_code ec;
+        fs::path base = fs::path(root) / std::string(folder);
+        for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file() || it->path().extension() != extension) continue;
+            found.insert(fs::relative(it->path(), root, ec).generic_string());
+        }
     }
-    std::sort(out.begin(), out.end());
-    return out;
+    return {found.begin(), found.end()};
 }
 
 }  // namespace tr

@@ -1,7 +1,8 @@
 #pragma once
-// Serves assets by path relative to one root folder, without extension ("Prefabs/Windows/Window_Bag",
-// "Sprites/Level01/door_closed"). A missing asset or a path that leaves the root writes one error
-// line and returns nothing.
+// Serves assets by path relative to its root folders, without extension ("Prefabs/Windows/Window_Bag",
+// "Sprites/Level01/door_closed"). Roots are layered: the first one that holds a file serves it, so
+// a folder laid over the game's assets adds or replaces files without touching them. A missing
+// asset or a path that leaves its root writes one error line and returns nothing.
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,11 +28,14 @@ using PrefabPtr = std::shared_ptr<const Prefab>;
 class AssetStore {
 public:
     AssetStore(std::string rootFolder, IImageCodec* images);
+    /// Roots in the order they are searched; the last is the base the others lie over.
+    AssetStore(std::vector<std::string> rootFolders, IImageCodec* images);
 
-    const std::string& RootFolder() const { return m_root; }
+    const std::vector<std::string>& RootFolders() const { return m_roots; }
 
-    /// The file behind an asset path with the given extension (".json"), or nothing (logged) when
-    /// the path is malformed or leaves the root. Does not check that the file exists.
+    /// The file behind an asset path with the given extension (".json"): in the first root that
+    /// holds it, else where the base root would hold it. Nothing (logged) when the path is malformed
+    /// or leaves its root.
     std::optional<std::string> FileFor(std::string_view assetPath, std::string_view extension) const;
     bool Exists(std::string_view assetPath, std::string_view extension) const;
 
@@ -42,10 +46,11 @@ public:
     SpritePtr LoadSprite(std::string_view assetPath);
     /// A text asset (".json" or ".txt").
     std::optional<std::string> LoadText(std::string_view assetPath);
-    /// Asset paths (without extension) of the files directly in a folder, sorted by name;
-    /// only files with one of the extensions when any are given.
+    /// Asset paths (without extension) of the files directly in a folder of any root, sorted by
+    /// name, each once; only files with one of the extensions when any are given.
     std::vector<std::string> ListFolder(std::string_view folder, const std::vector<std::string>& extensions = {}) const;
-    /// Every asset path below a folder, recursively, sorted, with its extension kept.
+    /// Every asset path below a folder of any root, recursively, sorted, each once, with its
+    /// extension kept.
     std::vector<std::string> ListTree(std::string_view folder, std::string_view extension) const;
 
     /// Brings back the CPU pixels of a sprite's texture that were dropped after upload.
@@ -61,7 +66,7 @@ private:
     bool Decode(const std::string& file, std::string_view assetPath, DecodedImage& out);
     void Fail(std::string_view message) const;
 
-    std::string m_root;
+    std::vector<std::string> m_roots;
     IImageCodec* m_images;
     bool m_quiet = false;
     std::map<std::string, std::weak_ptr<const Sprite>, std::less<>> m_sprites;

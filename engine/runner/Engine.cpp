@@ -12,6 +12,12 @@ namespace tr {
 namespace {
 Engine* g_engine = nullptr;
 constexpr Vec2 kReference{1920, 1080};
+
+std::vector<std::string> AssetRoots(const EngineConfig& config) {
+    std::vector<std::string> roots = config.overlayRoots;
+    roots.push_back(config.assetRoot);
+    return roots;
+}
 }  // namespace
 
 Engine* Engine::Current() { return g_engine; }
@@ -19,7 +25,7 @@ Engine* Engine::Current() { return g_engine; }
 Engine::Engine(Platform platform, EngineConfig config)
     : m_platform(platform),
       m_config(std::move(config)),
-      m_assets(m_config.assetRoot, platform.images),
+      m_assets(AssetRoots(m_config), platform.images),
       m_prefabs(m_registry, m_assets),
       m_settings(m_config.dataFolder),
       m_stats(m_config.dataFolder) {

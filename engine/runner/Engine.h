@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ClassRegistry.h"
@@ -24,6 +25,7 @@ namespace tr {
 struct EngineConfig {
     std::string assetRoot;
     std::string dataFolder;  // settings and statistics; empty keeps them in memory only
+    std::vector<std::string> overlayRoots;  // searched before assetRoot, first match wins
 };
 
 class Engine {

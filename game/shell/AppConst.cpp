@@ -28,6 +28,11 @@ void AppConst::LoadStoreLinks(tr::AssetStore& assets) {
     }
 }
 
+std::string AppConst::MissionAsset(MissionName name) {
+    auto it = MissionAssets.find(name);
+    return it != MissionAssets.end() ? it->second : std::string(MissionPath) + ToString(name);
+}
+
 bool AppConst::IsWebAddress(const std::string& url) {
     return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The game's configuration: asset folders, the sound switch and the two store addresses.
 #include <cstddef>
+#include <map>
 #include <string>
+
+#include "game/shell/Names.h"
 
 namespace tr {
 class AssetStore;
@@ -18,6 +21,11 @@ struct AppConst {
     static constexpr const char* MissionPath = "Prefabs/Missions/";
     static constexpr const char* TextsPath = "Texts/";
     static constexpr const char* SoundPath = "Sounds/";
+    /// Levels loaded from another prefab than MissionPath + their name; empty in the game (tests
+    /// play rooms of their own in the level slots).
+    static inline std::map<MissionName, std::string> MissionAssets;
+    /// Asset path of the level's prefab.
+    static std::string MissionAsset(MissionName name);
     /// The sound switch; replaced at start-up by the stored "Sound" value.
     static inline bool IsOpenSound = true;
     /// The game's store page and the maker's catalogue page, read from the configuration asset.

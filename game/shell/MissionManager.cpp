@@ -16,10 +16,11 @@ void MissionManager::Init(tr::SceneObject* missionLayer) {
 }
 
 MissionBase* MissionManager::OpenMission(MissionName name) {
-    std::string path = std::string(AppConst::MissionPath) + ToString(name);
+    std::string path = AppConst::MissionAsset(name);
     tr::SceneObject* copy = CopyPrefab(path, m_Root.Get());
     if (!copy) {
-        tr::Log::Error(std::string(AppConst::MissionPath) + "下不存在关卡预制体" + ToString(name));
+        std::size_t slash = path.rfind('/') + 1;  // "Prefabs/Missions/" + "Mission3"
+        tr::Log::Error(path.substr(0, slash) + "下不存在关卡预制体" + path.substr(slash));
         return nullptr;
     }
     MissionBase* mission = copy->GetComponent<MissionBase>();

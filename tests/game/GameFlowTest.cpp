@@ -95,10 +95,11 @@ TEST_F(GameFlow, TheCardStartsTheLevelWithItsButtonsAndMusic) {
 }
 
 TEST_F(GameFlow, AMissingLevelIsLoggedOnceAndTheGameGoesOn) {
+    levelAssets[MissionName::Mission8] = "Prefabs/TestRooms/NoSuchRoom";  // a slot whose prefab is not there
     Launch();
     tr::LogCapture log;
     Game()->StartMission(MissionName::Mission8);
-    EXPECT_TRUE(log.Contains("Prefabs/Missions/下不存在关卡预制体Mission8", tr::LogKind::Error));
+    EXPECT_TRUE(log.Contains("Prefabs/TestRooms/下不存在关卡预制体NoSuchRoom", tr::LogKind::Error));
     EXPECT_EQ(log.Count(tr::LogKind::Error), 1);
     EXPECT_EQ(CurrentLevel(), "none");
     EXPECT_FALSE(Shown(kStart));

@@ -1,10 +1,11 @@
 #pragma once
-// The whole game on the null platform: the shipped assets (copied once per test run, with plain
-// test levels added), the first scene built as the executable builds it, and taps on objects by
-// path through real hit testing. Settings live in a data folder, so a second launch reads them.
+// The whole game on the null platform: the shipped assets with the test rooms laid over them, the
+// first scene built as the executable builds it, and taps on objects by path through real hit
+// testing. Settings live in a data folder, so a second launch reads them.
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -50,24 +51,37 @@ inline void AddTestTexts(const std::filesystem::path& table) {
     std::ofstream(table) << doc.dump(1);
 }
 
-/// The shipped assets plus plain levels 1 to 4 and 10, the test room as level 5, the lock room as
-/// level 6 and the shipped level 1 as level 7 (the others are missing on purpose).
-inline const std::string& GameAssetRoot() {
-    static TempFolder folder("game-assets");
+/// The test rooms, laid over the shipped assets without touching them: plain levels under
+/// "Prefabs/TestRooms/PlainN", the test room and the lock room from the fixtures, and the text table
+/// with the test texts added (written once per test run).
+inline const std::string& TestAssetRoot() {
+    static TempFolder folder("test-assets");
     static const std::string root = [] {
         namespace fs = std::filesystem;
-        fs::copy(TR_BUILD_ASSETS, folder.Path(), fs::copy_options::recursive);
-        fs::path missions = folder.Path() / "Prefabs/Missions";
-        fs::create_directories(missions);
-        for (const char* name : {"Mission1", "Mission2", "Mission3", "Mission4", "Mission10"})
-            std::ofstream(missions / (std::string(name) + ".json")) << PlainLevel(name);
-        fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/TestRoom.json", missions / "Mission5.json");
-        fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/LockRoom.json", missions / "Mission6.json");
-        fs::copy_file(fs::path(TR_BUILD_ASSETS) / "Prefabs/Missions/Mission1.json", missions / "Mission7.json");  // the real level 1
+        fs::path rooms = folder.Path() / "Prefabs/TestRooms";
+        fs::create_directories(rooms);
+        for (int i : {1, 2, 3, 4, 8, 9, 10})
+            std::ofstream(rooms / ("Plain" + std::to_string(i) + ".json")) << PlainLevel("Mission" + std::to_string(i));
+        fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/TestRoom.json", rooms / "TestRoom.json");
+        fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/LockRoom.json", rooms / "LockRoom.json");
+        fs::create_directories(folder.Path() / "Texts");
+        fs::copy_file(fs::path(TR_BUILD_ASSETS) / "Texts/LanguageText.json", folder.Path() / "Texts/LanguageText.json");
         AddTestTexts(folder.Path() / "Texts/LanguageText.json");
         return folder.Path().string();
     }();
     return root;
+}
+
+/// What each level slot plays in the game tests: plain levels, the test room as level 5, the lock
+/// room as level 6 and the shipped level 1 as level 7, whatever levels the game ships.
+inline std::map<game::MissionName, std::string> TestLevels() {
+    using game::MissionName;
+    std::map<MissionName, std::string> levels;
+    for (int i : {1, 2, 3, 4, 8, 9, 10}) levels[*game::MissionFromIndex(i - 1)] = "Prefabs/TestRooms/Plain" + std::to_string(i);
+    levels[MissionName::Mission5] = "Prefabs/TestRooms/TestRoom";
+    levels[MissionName::Mission6] = "Prefabs/TestRooms/LockRoom";
+    levels[MissionName::Mission7] = "Prefabs/Missions/Mission1";
+    return levels;
 }
 
 struct GameHarness {
@@ -77,9 +91,12 @@ struct GameHarness {
     std::unique_ptr<tr::Engine> engine;
     /// Changes the services before a launch (the screenshot tool draws with the SDL backend).
     std::function<void(tr::Platform&)> adjustServices;
+    /// The prefab each level slot loads, from the next launch on.
+    std::map<game::MissionName, std::string> levelAssets = TestLevels();
 
     ~GameHarness() {
         engine.reset();
+        game::AppConst::MissionAssets.clear();
         game::LanguageManager::SetLanguageOverride("");
         game::GameManager::ShowTesterButtons = false;
         game::AppConst::IsOpenSound = true;
@@ -91,7 +108,8 @@ struct GameHarness {
         engine.reset();
         tr::Platform services = platform.Services();
         if (adjustServices) adjustServices(services);
-        engine = std::make_unique<tr::Engine>(services, tr::EngineConfig{GameAssetRoot(), data.Path().string()});
+        game::AppConst::MissionAssets = levelAssets;
+        engine = std::make_unique<tr::Engine>(services, tr::EngineConfig{TR_BUILD_ASSETS, data.Path().string(), {TestAssetRoot()}});
         game::RegisterGameClasses(engine->Registry());
         game::StartGame(*engine, options);
         Frames(1);

@@ -1,5 +1,6 @@
 #include "engine/runner/Replay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,7 +14,10 @@
 namespace tr {
 namespace {
 
-int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f))); }
+// At least one frame; capped (about 19 days at 60 frames a second) so a huge number stays an int.
+int FramesFor(float seconds) {
+    return static_cast<int>(std::clamp(std::ceil(static_cast<double>(seconds) * 60.0 - 1e-3), 1.0, 1e8));
+}
 
 }  // namespace
 
@@ -45,7 +49,7 @@ std::string WhyNotClickable(Engine& engine, const std::string& path) {
     for (SceneObject* at = &top->Owner(); at; at = at->Parent()) {
         for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
             Component* c = at->ComponentAt(i);
-            if (!c->IsActiveAndEnabled() || !dynamic_cast<IPointerClickHandler*>(c)) continue;
+            if (!c->IsActiveAndEnabled() || c->IsDestroying() || !dynamic_cast<IPointerClickHandler*>(c)) continue;
             auto* button = dynamic_cast<Button*>(c);
             return button && !button->m_Interactable ? "its button '" + at->Path() + "' is not interactable" : "";
         }

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/SettingsStore.h"
 #include "engine/runner/Engine.h"
 #include "engine/runner/GesturePointer.h"
-#include "engine/core/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"

@@ -4,7 +4,8 @@
 Usage: validate_prefabs.py SCHEMA PATH... [--expect-invalid]
 Each PATH is a prefab file or a folder searched for *.json. Prints one line per fault (file,
 place in the file, what is wrong) and exits 1 when any file fails. With --expect-invalid every
-file must fail instead (for the checker's own test on broken fixtures).
+file must fail instead (the checker's own test on broken fixtures): a file that names its fault
+with a comment line "// expect-at: children/0/layout" must fail there and nowhere else.
 """
 import json
 import pathlib
@@ -50,18 +51,22 @@ def prefab_files(paths):
             yield p
 
 
-def faults(validator, path):
+def faults(validator, text):
+    """(place, message) of every fault of a prefab's text."""
     try:
-        doc = json.loads(strip_comments(path.read_text(encoding="utf-8")))
-    except (OSError, ValueError) as e:
-        return [f"{path}: cannot be read: {e}"]
+        doc = json.loads(strip_comments(text))
+    except ValueError as e:
+        return [("<file>", f"cannot be read: {e}")]
     found = []
     for error in validator.iter_errors(doc):
         # The deepest cause says most: "m_Sprite is not valid" rather than "does not match anyOf".
         best = jsonschema.exceptions.best_match([error])
-        where = "/".join(str(p) for p in best.absolute_path) or "<root>"
-        found.append(f"{path}: at {where}: {best.message}")
+        found.append(("/".join(str(p) for p in best.absolute_path) or "<root>", best.message))
     return found
+
+
+def expected_places(text):
+    return {line.split(":", 1)[1].strip() for line in text.splitlines() if line.strip().startswith("// expect-at:")}
 
 
 def main(argv):
@@ -80,14 +85,21 @@ def main(argv):
         return 2
     failed = 0
     for path in files:
-        lines = faults(validator, path)
-        if expect_invalid and not lines:
+        text = path.read_text(encoding="utf-8")
+        found = faults(validator, text)
+        for where, message in found:
+            print(f"{'expected: ' if expect_invalid else ''}{path}: at {where}: {message}")
+        if not expect_invalid:
+            failed += bool(found)
+            continue
+        places, wanted = {where for where, _ in found}, expected_places(text)
+        if not found:
             print(f"{path}: passes, but should fail")
-            failed += 1
-        elif not expect_invalid and lines:
-            failed += 1
-        for line in lines:
-            print(("expected: " if expect_invalid else "") + line)
+        elif wanted and places != wanted:
+            print(f"{path}: fails at {sorted(places)}, but should fail at {sorted(wanted)}")
+        else:
+            continue
+        failed += 1
     print(f"{len(files)} file(s), {failed} {'unexpected result' if expect_invalid else 'failing'}")
     return 1 if failed else 0
 

@@ -185,8 +185,8 @@ nlohmann::json PrefabSchema(const ClassRegistry& reg) {
     for (const RecordInfo& r : reg.Records()) defs["record." + r.name] = RecordDef(r, reg);
     for (const EnumInfo& e : reg.Enums()) defs["enum." + e.name] = EnumDef(e);
     return {{"$schema", "https://json-schema.org/draft/2020-12/schema"},
-            {"title", "Ten Rooms prefab"},
-            {"description", "a prefab file: one object tree (see the README's notes for designers)"},
+            {"title", "prefab"},
+            {"description", "a prefab file: one object tree of scene objects and their components"},
             {"$ref", "#/$defs/object"},
             {"$defs", std::move(defs)}};
 }

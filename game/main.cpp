@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     if (options->assetRoot.empty()) options->assetRoot = DefaultAssetRoot(argv[0]);
 
     tr::SdlOptions sdl;
-    sdl.headless = options->headless || options->checkAssets;
+    sdl.headless = options->headless || options->checkAssets || options->dumpSchema;
     tr::SdlPlatform platform(sdl);
     if (!platform.Ok()) return 3;
 

@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-dejavu-core
   nlohmann-json3-dev libimgui-dev librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3-jsonschema
 )
 
 missing=()

@@ -74,6 +74,27 @@ const HandlerInfo* ClassRegistry::FindHandler(const ClassInfo& cls, std::string_
     return nullptr;
 }
 
+std::vector<const FieldInfo*> ClassRegistry::AllFields(const ClassInfo& cls) const {
+    std::vector<const ClassInfo*> chain;
+    for (const ClassInfo* c = &cls; c; c = c->base) chain.insert(chain.begin(), c);
+    std::vector<const FieldInfo*> fields;
+    for (const ClassInfo* c : chain)
+        for (auto& f : c->fields) fields.push_back(&f);
+    return fields;
+}
+
+std::vector<const FieldInfo*> ClassRegistry::RequiredFields(const ClassInfo& cls) const {
+    std::vector<const FieldInfo*> fields;
+    for (const FieldInfo* f : AllFields(cls))
+        if (f->required) fields.push_back(f);
+    return fields;
+}
+
+void MarkLastRequired(std::vector<FieldInfo>& fields, const std::string& owner) {
+    if (fields.empty()) return Log::Error("'" + owner + "' marks a field required before declaring any");
+    fields.back().required = true;
+}
+
 bool ClassRegistry::IsA(const ClassInfo& cls, std::string_view name) const {
     for (const ClassInfo* c = &cls; c; c = c->base)
         if (c->name == name) return true;

@@ -30,10 +30,20 @@ struct HandlerArg {
     std::string s;
 };
 
+class ClassRegistry;
+
 struct FieldInfo {
     std::string name;
+    /// One line saying what the field is for, shown to designers in the prefab schema.
+    std::string doc;
+    /// A required field must be set in every prefab: a missing or empty value is a load fault.
+    bool required = false;
     /// Reads the JSON value into the field of `owner` (a component or record of the declaring type).
     std::function<void(void* owner, const Json& value, LoadContext& ctx)> read;
+    /// The field's value in prefab form (defaults in the schema); `owner` as for read.
+    std::function<Json(const void* owner, const ClassRegistry& reg)> write;
+    /// JSON Schema of the values the prefab may hold; `allowEmpty` admits null and empty slots.
+    std::function<Json(const ClassRegistry& reg, bool allowEmpty)> schema;
 };
 
 struct HandlerInfo {
@@ -56,6 +66,8 @@ struct RecordInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::vector<FieldInfo> fields;
+    /// A default-made record (for the defaults shown in the schema).
+    std::function<std::shared_ptr<void>()> make;
 };
 
 struct EnumInfo {
@@ -98,7 +110,13 @@ public:
     const HandlerInfo* FindHandler(const ClassInfo& cls, std::string_view name) const;
     /// True when cls is the named class or derives from it.
     bool IsA(const ClassInfo& cls, std::string_view name) const;
+    /// Required fields of the class and its bases, base fields first.
+    std::vector<const FieldInfo*> RequiredFields(const ClassInfo& cls) const;
+    /// Every field of the class and its bases, base fields first.
+    std::vector<const FieldInfo*> AllFields(const ClassInfo& cls) const;
     const std::deque<ClassInfo>& Classes() const { return m_classes; }
+    const std::deque<RecordInfo>& Records() const { return m_records; }
+    const std::deque<EnumInfo>& Enums() const { return m_enums; }
 
 private:
     template <class T>
@@ -114,21 +132,38 @@ private:
 }  // namespace tr
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/assets/ValueSchema.h"
 
 namespace tr {
+
+/// Sets `required` on the last field of the list; logs an error when there is none.
+void MarkLastRequired(std::vector<FieldInfo>& fields, const std::string& owner);
 
 template <class T>
 class ClassBuilder {
 public:
     ClassBuilder(ClassRegistry& reg, ClassInfo& info) : m_reg(reg), m_info(info) {}
 
-    /// A serialised field, read from the prefab key of the same name.
+    /// A serialised field, read from the prefab key of the same name; `doc` says in one line what
+    /// it is for.
     template <class M, class Owner>
-    ClassBuilder& Field(std::string name, M Owner::*member) {
+    ClassBuilder& Field(std::string name, M Owner::*member, std::string doc = {}) {
         static_assert(std::is_base_of_v<Owner, T>, "field must belong to the class or a base");
-        m_info.fields.push_back({std::move(name), [member](void* owner, const Json& j, LoadContext& ctx) {
-                                     ReadValue(j, static_cast<T*>(static_cast<Component*>(owner))->*member, ctx);
-                                 }});
+        FieldInfo& f = m_info.fields.emplace_back();
+        f.name = std::move(name);
+        f.doc = std::move(doc);
+        f.read = [member](void* owner, const Json& j, LoadContext& ctx) {
+            ReadValue(j, static_cast<T*>(static_cast<Component*>(owner))->*member, ctx);
+        };
+        f.write = [member](const void* owner, const ClassRegistry& reg) {
+            return ToJson(static_cast<const T*>(static_cast<const Component*>(owner))->*member, reg);
+        };
+        f.schema = [](const ClassRegistry& reg, bool allowEmpty) { return SchemaOf(Tag<M>{}, reg, allowEmpty); };
+        return *this;
+    }
+    /// Marks the field declared last as required: every prefab must set it (and every slot of a list).
+    ClassBuilder& Required() {
+        MarkLastRequired(m_info.fields, m_info.name);
         return *this;
     }
     template <class Owner>
@@ -162,11 +197,20 @@ template <class R>
 class RecordBuilder {
 public:
     explicit RecordBuilder(RecordInfo& info) : m_info(info) {}
+    /// A field of the record, with its one-line meaning.
     template <class M>
-    RecordBuilder& Field(std::string name, M R::*member) {
-        m_info.fields.push_back({std::move(name), [member](void* owner, const Json& j, LoadContext& ctx) {
-                                     ReadValue(j, static_cast<R*>(owner)->*member, ctx);
-                                 }});
+    RecordBuilder& Field(std::string name, M R::*member, std::string doc = {}) {
+        FieldInfo& f = m_info.fields.emplace_back();
+        f.name = std::move(name);
+        f.doc = std::move(doc);
+        f.read = [member](void* owner, const Json& j, LoadContext& ctx) { ReadValue(j, static_cast<R*>(owner)->*member, ctx); };
+        f.write = [member](const void* owner, const ClassRegistry& reg) { return ToJson(static_cast<const R*>(owner)->*member, reg); };
+        f.schema = [](const ClassRegistry& reg, bool allowEmpty) { return SchemaOf(Tag<M>{}, reg, allowEmpty); };
+        return *this;
+    }
+    /// Marks the field declared last as required.
+    RecordBuilder& Required() {
+        MarkLastRequired(m_info.fields, m_info.name);
         return *this;
     }
 
@@ -188,6 +232,7 @@ RecordBuilder<R> ClassRegistry::Record(std::string name) {
     RecordInfo& r = m_records.emplace_back();
     r.name = std::move(name);
     r.type = typeid(R);
+    r.make = [] { return std::shared_ptr<void>(std::make_shared<R>()); };
     return RecordBuilder<R>(r);
 }
 

@@ -174,6 +174,21 @@ void ReadRecord(const Json& j, void* record, const RecordInfo& info, LoadContext
         }
         field->read(record, value, ctx);
     }
+    for (const FieldInfo& f : info.fields)
+        if (f.required) CheckRequired(j, f, ctx);
+}
+
+void CheckRequired(const Json& owner, const FieldInfo& field, LoadContext& ctx) {
+    FieldScope scope(ctx, field.name);
+    auto it = owner.find(field.name);
+    if (it == owner.end() || it->is_null()) return ctx.Error("required, but not set");
+    if (!it->is_array()) return;
+    if (it->empty()) return ctx.Error("required, but the list is empty");
+    for (std::size_t i = 0; i < it->size(); ++i)
+        if ((*it)[i].is_null()) {
+            FieldScope slot(ctx, "[" + std::to_string(i) + "]");
+            ctx.Error("required, but not set");
+        }
 }
 
 void DeferComponentRef(const Json& j, LoadContext& ctx, const std::type_info& type,

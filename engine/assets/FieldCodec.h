@@ -23,6 +23,7 @@ class SceneObject;
 struct HandlerBinding;
 struct RecordInfo;
 struct EnumInfo;
+struct FieldInfo;
 using Json = nlohmann::json;
 
 void ReadValue(const Json& j, int& out, LoadContext& ctx);
@@ -39,6 +40,9 @@ namespace detail {
 const RecordInfo* FindRecord(LoadContext& ctx, const std::type_info& type);
 const EnumInfo* FindEnum(LoadContext& ctx, const std::type_info& type);
 void ReadRecord(const Json& j, void* record, const RecordInfo& info, LoadContext& ctx);
+/// Logs a fault when a required field is missing from `owner` (a component's or record's JSON),
+/// is null, is an empty list or has an empty slot.
+void CheckRequired(const Json& owner, const FieldInfo& field, LoadContext& ctx);
 bool ReadEnum(const Json& j, const EnumInfo& info, int& out, LoadContext& ctx);
 /// Resolves a component reference after the tree exists; `accept` tests the C++ type.
 void DeferComponentRef(const Json& j, LoadContext& ctx, const std::type_info& type,

@@ -104,6 +104,7 @@ void PrefabReader::ReadComponent(const Json& node, SceneObject& obj, LoadContext
         }
         field->read(component.get(), value, ctx);
     }
+    for (const FieldInfo* f : m_registry.RequiredFields(*cls)) detail::CheckRequired(node, *f, ctx);
     obj.AddComponent(std::move(component));
     ctx.componentType.clear();
 }

@@ -1,5 +1,7 @@
 #include "engine/runner/AssetCheck.h"
 
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 
@@ -20,9 +22,13 @@ std::vector<std::string> CheckAssets(Engine& engine, const std::function<void(En
         if (SpritePtr sprite = assets.LoadSprite(file.substr(0, file.size() - 4)); sprite && sprite->texture)
             sprite->texture->HasPixels();
     if (extra) extra(engine);
+    // The game's checks build the same prefabs again, and each build logs its load faults anew:
+    // a fault is listed once, where it first showed.
     std::vector<std::string> faults;
+    std::set<std::string> seen;
     for (auto& line : log.Lines())
-        if (line.kind == LogKind::Error || line.kind == LogKind::Exception || line.kind == LogKind::Assert)
+        if ((line.kind == LogKind::Error || line.kind == LogKind::Exception || line.kind == LogKind::Assert) &&
+            seen.insert(line.message).second)
             faults.push_back(line.message);
     return faults;
 }

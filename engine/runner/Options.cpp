@@ -26,6 +26,7 @@ const char* UsageText() {
            "  --lang CODE           use this language instead of the system's (zh, en, de, ru, fr, ja, ko)\n"
            "  --console             show the on-screen log console\n"
            "  --check-assets        check every prefab, reference, handler and sprite, then exit\n"
+           "  --dump-schema [FILE]  write the prefab files' JSON Schema to FILE (or standard output), then exit\n"
            "  --assets DIR          serve assets from DIR\n"
            "  --scene PATH          open this prefab as the first scene\n"
            "  --dev                 show the testers' buttons\n";
@@ -48,6 +49,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--console") o.console = true;
         else if (a == "--check-assets") o.checkAssets = true;
         else if (a == "--fresh-data") o.freshData = true;
+        else if (a == "--dump-schema") {
+            o.dumpSchema = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.schemaFile = args[++i];
+        }
         else if (a == "--dev") o.dev = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }

@@ -17,6 +17,8 @@ struct Options {
     std::string lang;          // overrides the system language
     bool console = false;      // carry the on-screen log console
     bool checkAssets = false;  // check every asset and exit
+    bool dumpSchema = false;   // write the prefab schema and exit
+    std::string schemaFile;    // where to write it; empty: standard output
     int monkeySteps = 0;       // play randomly for this many steps
     std::string assetRoot;     // default: "assets" beside the executable
     std::string scene;         // prefab to open as the first scene instead of the game's own

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/assets/PrefabSchema.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/runner/AssetCheck.h"
@@ -100,13 +101,31 @@ int RunMonkey(const Options& o, Engine& engine, GesturePointer& pointer, const G
     return r.errors.empty() && r.invariants.empty() ? 0 : 1;
 }
 
+int DumpSchema(const ClassRegistry& registry, const std::string& file) {
+    std::string text = PrefabSchema(registry).dump(2) + "\n";
+    if (file.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "tenrooms: cannot write the schema to '%s'\n", file.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int Run(const Options& o, Platform platform, const GameHooks& hooks) {
     Random::Seed(o.seed ? *o.seed
                         : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Engine engine(platform, EngineConfig{o.assetRoot, o.checkAssets ? std::string() : DataFolderFor(o, platform)});
+    bool toolRun = o.checkAssets || o.dumpSchema;  // neither keeps settings nor an event log
+    Engine engine(platform, EngineConfig{o.assetRoot, toolRun ? std::string() : DataFolderFor(o, platform)});
     if (hooks.registerClasses) hooks.registerClasses(engine.Registry());
+    if (o.dumpSchema) return DumpSchema(engine.Registry(), o.schemaFile);
     // Glyph forms follow the language shown; the game may change it once it has chosen its texts.
     std::string language = !o.lang.empty() ? o.lang : platform.system ? platform.system->SystemLanguage() : "";
     if (!language.empty()) FontService::SetTextLanguage(language);

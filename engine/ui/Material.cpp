@@ -84,4 +84,20 @@ void ReadValue(const nlohmann::json& j, Material& out, LoadContext& ctx) {
     }
 }
 
+Json SchemaOf(Tag<std::shared_ptr<Texture>>, const ClassRegistry&, bool allowEmpty) {
+    return OrNull(SchemaRef("value.Sprite", "texture (sprite path)"), allowEmpty);
+}
+
+Json SchemaOf(Tag<Material>, const ClassRegistry&, bool allowEmpty) {
+    return OrNull(SchemaRef("value.Material", "material"), allowEmpty);
+}
+
+Json ToJson(const std::shared_ptr<Texture>&, const ClassRegistry&) { return nullptr; }
+
+Json ToJson(const Material& value, const ClassRegistry& reg) {
+    Json floats = Json::object();
+    for (auto& [name, v] : value.Floats()) floats[name] = ToJson(v, reg);
+    return {{"floats", floats}, {"textures", Json::object()}};
+}
+
 }  // namespace tr

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ValueSchema.h"
 #include "engine/render/Texture.h"
 
 namespace tr {
@@ -43,5 +44,10 @@ private:
 void ReadValue(const nlohmann::json& j, std::shared_ptr<Texture>& out, LoadContext& ctx);
 /// Reads a material from {"floats": {...}, "textures": {...}}; a bad entry is logged and skipped.
 void ReadValue(const nlohmann::json& j, Material& out, LoadContext& ctx);
+/// Schema kinds and prefab forms of the two (a texture is written back as nothing: it keeps no path).
+Json SchemaOf(Tag<std::shared_ptr<Texture>>, const ClassRegistry&, bool allowEmpty);
+Json SchemaOf(Tag<Material>, const ClassRegistry&, bool allowEmpty);
+Json ToJson(const std::shared_ptr<Texture>& value, const ClassRegistry&);
+Json ToJson(const Material& value, const ClassRegistry&);
 
 }  // namespace tr

@@ -7,8 +7,8 @@ namespace game {
 
 void RegisterDebugClasses(tr::ClassRegistry& registry) {
     registry.Class<LogToScreen>("LogToScreen")
-        .Field("restrictLogCount", &LogToScreen::restrictLogCount)
-        .Field("maxLogs", &LogToScreen::maxLogs);
+        .Field("restrictLogCount", &LogToScreen::restrictLogCount, "true: only the newest maxLogs lines are kept")
+        .Field("maxLogs", &LogToScreen::maxLogs, "the most lines kept while restrictLogCount is on");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/runner/AssetCheck.h"
 #include "engine/runner/Engine.h"
+#include "engine/runner/Runner.h"
 #include "game/GameAssetCheck.h"
 #include "game/GameRegistry.h"
 #include "platform/null/NullPlatform.h"
@@ -18,11 +19,12 @@ namespace {
 
 TEST(TouchTargetCheck, NamesEveryTargetSmallerThanAThumb) {
     testing_support::TempAssets files;
-    files.Write("Prefabs/Missions/Room.json", R"({"name": "Room", "layout": {"stretch": true}, "children": [
+    files.Write("Prefabs/Missions/Room.json", R"({"name": "Room", "layout": {"stretch": true},
+      "components": [{"type": "MissionBase"}], "children": [
       {"name": "Big", "layout": {"size": [140, 140]}, "components": [{"type": "Image"}, {"type": "Button"}]},
       {"name": "Small", "layout": {"size": [100, 160]}, "components": [{"type": "Image"}, {"type": "Button"}]},
       {"name": "Shelf", "layout": {"size": [110, 300]}, "children": [
-        {"name": "Pickup", "layout": {"stretch": true}, "components": [{"type": "Image"}, {"type": "GetItem"}]}]},
+        {"name": "Pickup", "layout": {"stretch": true}, "components": [{"type": "Image"}, {"type": "GetItem", "m_Mission": "@"}]}]},
       {"name": "Shrunk", "layout": {"size": [200, 200], "scale": [0.5, 0.5]}, "components": [{"type": "Image"}, {"type": "KeypadKey"}]},
       {"name": "Picture", "layout": {"size": [20, 20]}, "components": [{"type": "Image"}]},
       {"name": "Screen", "layout": {"stretch": true}, "components": [{"type": "Image"}, {"type": "Button"}]}]})");
@@ -71,20 +73,31 @@ TEST(TextIdCheck, NamesMissingIdsAndMissingLanguages) {
 
 namespace {
 
+// A copy of the shipped assets with one prefab changed.
+struct ChangedAssets {
+    testing_support::TempFolder folder{"asset-check"};
+
+    ChangedAssets(const char* prefab, const std::function<void(nlohmann::json& root)>& change) {
+        namespace fs = std::filesystem;
+        fs::copy(TR_BUILD_ASSETS, folder.Path(), fs::copy_options::recursive);
+        fs::path file = folder.Path() / prefab;
+        nlohmann::json root = nlohmann::json::parse(std::ifstream(file), nullptr, true, true);
+        change(root);
+        std::ofstream(file) << root.dump(1);
+    }
+    // The fault lines, as --check-assets lists them.
+    std::vector<std::string> Check() const {
+        tr::SdlImageCodec codec;
+        tr::NullPlatform platform{&codec};
+        tr::Engine engine(platform.Services(), tr::EngineConfig{folder.Path().string(), ""});
+        game::RegisterGameClasses(engine.Registry());
+        return tr::CheckAssets(engine, game::CheckGameAssets);
+    }
+};
+
 // The shipped assets with one change to level 1's data, checked as --check-assets checks them.
 std::vector<std::string> CheckWithLevel1Changed(const std::function<void(nlohmann::json& level)>& change) {
-    namespace fs = std::filesystem;
-    testing_support::TempFolder folder("item-check");
-    fs::copy(TR_BUILD_ASSETS, folder.Path(), fs::copy_options::recursive);
-    fs::path file = folder.Path() / "Prefabs/Missions/Mission1.json";
-    nlohmann::json level = nlohmann::json::parse(std::ifstream(file), nullptr, true, true);
-    change(level);
-    std::ofstream(file) << level.dump(1);
-    tr::SdlImageCodec codec;
-    tr::NullPlatform platform{&codec};
-    tr::Engine engine(platform.Services(), tr::EngineConfig{folder.Path().string(), ""});
-    game::RegisterGameClasses(engine.Registry());
-    return tr::CheckAssets(engine, game::CheckGameAssets);
+    return ChangedAssets("Prefabs/Missions/Mission1.json", change).Check();
 }
 
 // Calls `visit` on every component of the level's tree.
@@ -120,7 +133,9 @@ TEST(ItemNameCheck, AMisspeltItemNameAnywhereInALevelsDataIsOneFault) {
          [](nlohmann::json& level) { Script(level)["m_SplitInfos"] = {{{"m_OldName", "Key"}, {"m_NewName", "Skeletton"}}}; },
          "field 'm_SplitInfos[0].m_NewName': item 'Skeletton' is not one of Mission1's items"},
         {"bag-popup binding",
-         [](nlohmann::json& level) { Script(level)["m_BagPopInfos"] = {{{"m_ItemName", "Wistle"}}}; },
+         [](nlohmann::json& level) {
+             Script(level)["m_BagPopInfos"] = {{{"m_ItemName", "Wistle"}, {"m_BagPop", "@Room/BoxPop"}}};
+         },
          "field 'm_BagPopInfos[0].m_ItemName': item 'Wistle' is not one of Mission1's items"},
         {"brush-only wall",
          [](nlohmann::json& level) {
@@ -163,6 +178,84 @@ TEST(ItemNameCheck, ALevelWhoseScriptDeclaresNoItemsMayNotNameAny) {
     EXPECT_EQ(log.Lines()[0].message,
               "Prefabs/Missions/Mission9: names items (first 'Rope' at Prefabs/Missions/Mission9: object '<root>', component "
               "'MissionBase', field 'm_CombiInfos[0].m_OldName') but MissionBase declares no item names");
+}
+
+}  // namespace
+
+namespace {
+
+// The component of that type on the object at that path below the prefab's root.
+nlohmann::json& ComponentAt(nlohmann::json& root, const std::string& path, const char* type) {
+    nlohmann::json* node = &root;
+    std::size_t from = 0;
+    while (from < path.size()) {
+        std::size_t slash = path.find('/', from);
+        std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        nlohmann::json* next = nullptr;
+        for (auto& child : (*node)["children"])
+            if (child["name"] == name) next = &child;
+        if (!next) throw std::runtime_error("no object " + path);
+        node = next;
+        from = slash == std::string::npos ? path.size() : slash + 1;
+    }
+    for (auto& c : (*node)["components"])
+        if (c["type"] == type) return c;
+    throw std::runtime_error(std::string("no ") + type + " at " + path);
+}
+
+TEST(RequiredReferenceCheck, AnEmptyRequiredReferenceIsOneFaultNamingItsPlace) {
+    struct Case {
+        const char* prefab;
+        std::function<void(nlohmann::json&)> change;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"Prefabs/Missions/Mission1.json",
+         [](nlohmann::json& level) { ComponentAt(level, "Room/Railing", "Panel1_Railing").erase("m_DogDarkImage"); },
+         "Prefabs/Missions/Mission1.json: object 'Room/Railing', component 'Panel1_Railing', field 'm_DogDarkImage': "
+         "required, but not set"},
+        {"Prefabs/Missions/Mission1.json",
+         [](nlohmann::json& level) { ComponentAt(level, "Room/LinePop", "Pop1_Line")["m_LightImages"][1] = nullptr; },
+         "Prefabs/Missions/Mission1.json: object 'Room/LinePop', component 'Pop1_Line', field 'm_LightImages[1]': "
+         "required, but not set"},
+        {"Prefabs/Missions/Mission1.json",
+         [](nlohmann::json& level) { ComponentAt(level, "Room/BoxPop", "Pop1_Box")["m_ItemTriggers"] = nlohmann::json::array(); },
+         "Prefabs/Missions/Mission1.json: object 'Room/BoxPop', component 'Pop1_Box', field 'm_ItemTriggers': "
+         "required, but the list is empty"},
+        {"Prefabs/Missions/Mission1.json", [](nlohmann::json& level) { level["components"][0]["m_WallEarser"] = nullptr; },
+         "Prefabs/Missions/Mission1.json: object '<root>', component 'Mission1', field 'm_WallEarser': required, but not set"},
+        {"Prefabs/Missions/Mission1.json",
+         [](nlohmann::json& level) {
+             level["components"][0]["m_BagPopInfos"] = {{{"m_ItemName", "Whistle"}}};
+         },
+         "Prefabs/Missions/Mission1.json: object '<root>', component 'Mission1', field 'm_BagPopInfos[0].m_BagPop': "
+         "required, but not set"},
+        {"Prefabs/UIRoot.json", [](nlohmann::json& overlay) { overlay["components"][1].erase("m_DarkMaskImage"); },
+         "Prefabs/UIRoot.json: object '<root>', component 'UIRoot', field 'm_DarkMaskImage': required, but not set"},
+        {"Prefabs/Windows/Window_Bag.json",
+         [](nlohmann::json& bag) { ComponentAt(bag, "SlotTemplate", "BagItem").erase("m_Icon"); },
+         "Prefabs/Windows/Window_Bag.json: object 'SlotTemplate', component 'BagItem', field 'm_Icon': required, but not set"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::vector<std::string> faults = ChangedAssets(c.prefab, c.change).Check();
+        EXPECT_EQ(faults, std::vector<std::string>{c.fault});
+    }
+}
+
+TEST(RequiredReferenceCheck, TheAssetCheckExitsWithFailureOnAnEmptyRequiredReference) {
+    ChangedAssets assets("Prefabs/Missions/Mission1.json", [](nlohmann::json& level) {
+        ComponentAt(level, "Room/Railing", "Panel1_Railing").erase("m_DogDarkImage");
+    });
+    tr::SdlImageCodec codec;
+    tr::NullPlatform platform{&codec};
+    tr::Options options;
+    options.checkAssets = true;
+    options.assetRoot = assets.folder.Path().string();
+    tr::GameHooks hooks;
+    hooks.registerClasses = game::RegisterGameClasses;
+    hooks.checkAssets = game::CheckGameAssets;
+    EXPECT_EQ(tr::Run(options, platform.Services(), hooks), 1);
 }
 
 }  // namespace

@@ -17,7 +17,11 @@ namespace {
 const char* kOverlay = R"({"name": "UIRoot", "components": [{"type": "Canvas"}, {"type": "UIRoot",
     "m_ClickEffectImage": "@Top/Ring", "m_HelpBtnImage": "@Top/Help", "m_HomeBtnImage": "@Top/Home",
     "m_DarkMaskImage": "@Top/Dark", "m_MissionPanel": "@Missions", "m_WindowPanel": "@Windows", "m_TopPanel": "@Top",
-    "m_PanelCloseGo": "@Top/PanelClose", "m_OtherCloseGo": "@Top/PopClose"}],
+    "m_PanelCloseGo": "@Top/PanelClose", "m_OtherCloseGo": "@Top/PopClose",
+    "m_CWMaskImage": "@Top/Dialog/Dim", "m_CWTitleText": "@Top/Dialog/Title/Text", "m_CWContent": "@Top/Dialog/Box/Content",
+    "m_CWYesText": "@Top/Dialog/Box/Buttons/Yes", "m_CWCancelText": "@Top/Dialog/Box/Buttons/Cancel",
+    "m_CWTitleTrans": "@Top/Dialog/Title", "m_CWContentTrans": "@Top/Dialog/Box", "m_CWCloseTrans": "@Top/Dialog/Box/Seal",
+    "m_CWGo": "@Top/Dialog", "m_CWYesCancelGo": "@Top/Dialog/Box/Buttons"}],
   "children": [
     {"name": "Missions", "layout": {"stretch": true}, "children": [
       {"name": "Plain", "active": false, "components": [{"type": "PanelBase"}]},
@@ -32,6 +36,12 @@ const char* kOverlay = R"({"name": "UIRoot", "components": [{"type": "Canvas"}, 
        "components": [{"type": "Image"}, {"type": "Button", "m_OnClick": [{"target": "@", "handler": "Btn_PanelClose"}]}]},
       {"name": "PopClose", "active": false, "layout": {"position": [500, 300], "size": [120, 120]},
        "components": [{"type": "Image"}, {"type": "Button", "m_OnClick": [{"target": "@", "handler": "Btn_OtherClose"}]}]},
+      {"name": "Dialog", "active": false, "layout": {"stretch": true}, "children": [
+        {"name": "Dim", "layout": {"stretch": true}, "components": [{"type": "Image", "m_Color": "#00000000"}]},
+        {"name": "Title", "children": [{"name": "Text", "components": [{"type": "Text"}]}]},
+        {"name": "Box", "children": [{"name": "Content", "components": [{"type": "Text"}]}, {"name": "Seal"},
+          {"name": "Buttons", "children": [{"name": "Yes", "components": [{"type": "Text"}]},
+                                           {"name": "Cancel", "components": [{"type": "Text"}]}]}]}]},
       {"name": "Ring", "layout": {"size": [64, 64]}, "components": [{"type": "Image", "m_RaycastTarget": false}]},
       {"name": "Dark", "layout": {"stretch": true}, "components": [{"type": "Image", "m_Color": "#00000000", "m_RaycastTarget": false}]}]}]})";
 

@@ -14,7 +14,7 @@ void BagPopBase::Open(MissionBase* mission, const std::string& itemName) {
     Owner().SetAsLastSibling();
     if (UIRoot::Instance) {
         tr::Ref<BagPopBase> self = this;
-        UIRoot::Instance->OpenPop([self] {
+        m_popEntry = UIRoot::Instance->OpenPop([self] {
             if (BagPopBase* p = self.Get()) p->BagClose();
         });
     }

@@ -9,7 +9,7 @@ namespace game {
 void PopBase::Open() {
     if (!UIRoot::Instance) return tr::Log::Error("PopBase.Open: there is no overlay");
     tr::Ref<PopBase> self = this;
-    UIRoot::Instance->OpenPop([self] {
+    m_popEntry = UIRoot::Instance->OpenPop([self] {
         if (PopBase* pop = self.Get()) pop->Close();
     });
     Owner().SetActive(true);
@@ -18,7 +18,7 @@ void PopBase::Open() {
 void PopBase::Close() { Owner().SetActive(false); }
 
 void PopBase::SetIsOver(bool value) {
-    if (value && Owner().ActiveInHierarchy() && UIRoot::Instance) UIRoot::Instance->ClosePop();
+    if (value && Owner().ActiveInHierarchy() && UIRoot::Instance) UIRoot::Instance->ClosePop(m_popEntry);
 }
 
 }  // namespace game

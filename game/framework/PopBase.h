@@ -1,5 +1,7 @@
 #pragma once
 // A close-up: shown over the current view with its close action on the overlay's pop stack.
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -10,8 +12,12 @@ public:
     virtual void Open();
     /// Hides the pop; runs when the overlay runs its close action.
     virtual void Close();
-    /// True while shown: runs the top close action.
+    /// True while shown: runs this pop's own close action, never that of a view opened over it.
     void SetIsOver(bool value);
+
+protected:
+    /// The pop-stack entry of the latest opening (0 before the first).
+    std::uint64_t m_popEntry = 0;
 };
 
 }  // namespace game

@@ -239,10 +239,12 @@ void Window_Bag::SelectItem(BagItem* item) {
 
     if (selected == item) {  // case B: the same slot again ends the selection
         item->UnSelect();
-        if (BigShown())
+        if (BigShown()) {
             CloseBig();
-        else if (info->m_ItemType == ItemType::BagPop && UIRoot::Instance)
-            UIRoot::Instance->ClosePop();
+        } else if (info->m_ItemType == ItemType::BagPop) {
+            if (const BagPopInfo* entry = GetBagPopInfo(info->m_ItemName); entry && entry->m_BagPop)
+                entry->m_BagPop->SetIsOver(true);  // its own popup, not whatever is on top
+        }
         m_SelectedItem = nullptr;
         return;
     }

@@ -229,7 +229,7 @@ TEST_F(CodeLocks, TheSuccessHookRunsOnceTheSlideEndsWithThePopupAlreadyClosed) {
     lock->m_ChooseNum = base->m_ChooseNum;
     lock->m_myKey = base->m_myKey;
     lock->m_ItemSpace = base->m_ItemSpace;
-    Tap(kLocks + "OpenSymbols");
+    lock->Open();  // the stand-in opens the popup, so its own close action is the one on the stack
     for (int wheel : {0, 1, 2}) lock->Btn_ItemClick(wheel);
     EXPECT_FALSE(Shown("SymbolPop"));
     EXPECT_EQ(lock->successes, 0);

@@ -290,6 +290,19 @@ TEST_F(Inventory, ABagPopupOfAnotherItemStaysOpenBeneath) {
     EXPECT_EQ(Selected(), "Letter");
 }
 
+TEST_F(Inventory, DeselectingABagPopupItemClosesItsOwnPopupEvenUnderAnother) {
+    Take("Map");
+    Seconds(0.6f);
+    TapItem("Map");
+    ASSERT_TRUE(Obj(kRoom + "MapPop")->ActiveSelf());
+    Get<PopBase>(kRoom + "PopA")->Open();  // a close-up the level opened over it
+    TapItem("Map");
+    EXPECT_FALSE(Obj(kRoom + "MapPop")->ActiveSelf());
+    EXPECT_TRUE(Obj(kRoom + "PopA")->ActiveSelf());
+    EXPECT_EQ(UIRoot::Instance->m_PopCloseStacks.size(), 1u);
+    EXPECT_EQ(Selected(), "");
+}
+
 TEST_F(Inventory, AnyPopClosesTheBigViewAndItsSelection) {
     Take("Note");
     Take("Key");

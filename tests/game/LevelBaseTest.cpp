@@ -6,6 +6,7 @@
 #include "game/framework/PopBase.h"
 #include "game/framework/UIWallEarser.h"
 #include "engine/render/Texture.h"
+#include "game/shell/Extension.h"
 #include "game/shell/UIRoot.h"
 #include "tests/support/RoomHarness.h"
 
@@ -77,6 +78,22 @@ TEST_F(LevelBase, APressAsksForTheTouchRingOnceHoweverLongItLasts) {
 TEST_F(LevelBase, AnImageInBothTouchListsEndsUpNotCatchingTouches) {
     Take("Note");
     EXPECT_FALSE(Get<tr::Image>(kRoom + "Note")->Clickable());
+}
+
+TEST_F(LevelBase, WhatLiesUnderAFadedCoverCanBeTaken) {
+    // A plain picture over the key swallows the touch until it fades away.
+    tr::SceneObject* key = Obj(kRoom + "Key");
+    tr::SceneObject* cover = key->Parent()->CreateChild("Cloth");
+    cover->SetSiblingIndex(key->SiblingIndex() + 1);
+    cover->Layout() = key->Layout();
+    auto* picture = cover->AddComponent<tr::Image>();
+    BagItem* item = nullptr;
+    Take("Key");
+    EXPECT_FALSE(Bag()->HasItem("Key", item));
+    Extension::HideImage(picture);
+    Seconds(1.1f);
+    Take("Key");
+    EXPECT_TRUE(Bag()->HasItem("Key", item));
 }
 
 TEST_F(LevelBase, ClosingTheLevelEmptiesTheInventory) {

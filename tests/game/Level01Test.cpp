@@ -127,6 +127,29 @@ TEST_F(Level1, TheDogComesOutForTheWhistleAndBringsTheKeyForTheBone) {
     EXPECT_TRUE(Bag()->HasItem("Key", key));
 }
 
+TEST_F(Level1, ABoneGivenWhileTheCallRingsKeepsTheDarkDogAwayForGood) {
+    // Seconds after the whistle at which the bone is held out: during the call, as it ends, as
+    // the dark dog fades in.
+    for (float at : {0.1f, 2.6f, 3.4f}) {
+        SCOPED_TRACE(at);
+        OpenRoom(MissionName::Mission7);
+        OpenRailing();
+        Hold("Whistle");
+        Tap(room + "Railing/Corner");
+        Bag()->GetItem(std::make_shared<ItemInfo>("Skeleton", ItemType::Normal));
+        Seconds(at);
+        TapItem("Skeleton");
+        Tap(room + "Railing/Corner");
+        Seconds(5);
+        EXPECT_FLOAT_EQ(Image("Railing/DogDark")->Alpha(), 0.0f);
+        EXPECT_FLOAT_EQ(Image("Railing/DogLight")->Alpha(), 1.0f);
+        Tap(room + "Railing/DogKey");
+        Seconds(5);  // the dog has gone with the key, and nothing looks out of the dark
+        EXPECT_FLOAT_EQ(Image("Railing/DogDark")->Alpha(), 0.0f);
+        EXPECT_FLOAT_EQ(Image("Railing/DogLight")->Alpha(), 0.0f);
+    }
+}
+
 TEST_F(Level1, TheDoorOpensASecondAfterTheKeyAndTheNextTouchLeaves) {
     OpenRailing();
     Image("Railing/DoorClosed")->SetClickable(true);  // as after taking the key

@@ -111,6 +111,53 @@ TEST_F(CodeLocks, ClosingTheWheelsKeepsThemWhereTheyStoodAndDoneWaitsForTheCode)
     EXPECT_FLOAT_EQ(StripY("BoxPop/Wheels", 1), 60.0f * (10 - 6));
 }
 
+TEST_F(CodeLocks, ClosingDuringTheLastSlideLeavesTheBoxOpenInItsCloseUp) {
+    struct Case {
+        const char* what;
+        std::function<void(CodeLocks&)> close;
+        bool boxShown;
+    };
+    const Case cases[] = {
+        {"the close button", [](CodeLocks& t) { t.Tap("UIRoot/Top/PopClose"); }, true},
+        {"back", [](CodeLocks& t) { t.Back(); }, true},
+        {"back twice", [](CodeLocks& t) {
+             t.Back();
+             t.Back();
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenRoom(MissionName::Mission6);
+        Tap(kLocks + "OpenBox");
+        Tap(kLocks + "BoxPop/Padlock");
+        TurnBox(0, 2);
+        TurnBox(1, 5);
+        TurnBox(2, 8);
+        Frames(6);
+        tr::LogCapture log;
+        TurnBox(2, 1);  // 259: the last wheel starts its 0.1-s slide
+        c.close(*this);
+        EXPECT_FALSE(Shown("BoxPop/Wheels"));
+        Seconds(0.2f);
+        EXPECT_TRUE(Box()->m_IsPasswordOver);
+        EXPECT_EQ(Shown("BoxPop"), c.boxShown);
+        EXPECT_EQ(log.Count(tr::LogKind::Error), 0) << (log.Lines().empty() ? "" : log.Lines()[0].message);
+        Seconds(1);
+        EXPECT_FLOAT_EQ(Get<tr::Image>(kLocks + "BoxPop/Open")->Alpha(), 1.0f);  // open when it is seen again
+    }
+}
+
+TEST_F(CodeLocks, ThePadlockTouchedWhileTheWheelsShowAddsNoSecondStep) {
+    Tap(kLocks + "OpenBox");
+    Box()->Btn_OpenPasswords();
+    Box()->Btn_OpenPasswords();
+    EXPECT_EQ(UIRoot::Instance->m_PopCloseStacks.size(), 2u);  // the box and its wheels, once
+    Tap("UIRoot/Top/PopClose");
+    EXPECT_FALSE(Shown("BoxPop/Wheels"));
+    Tap("UIRoot/Top/PopClose");  // the next step back is the box itself
+    EXPECT_FALSE(Shown("BoxPop"));
+}
+
 TEST_F(CodeLocks, BadWheelDataIsLoggedAndChangesNothing) {
     struct Case {
         const char* what;

@@ -230,6 +230,44 @@ TEST_F(CodeLocks, AnOverlongLineNeverMatchesUntilShortened) {
     EXPECT_EQ(Line("ConfirmPadPop"), "✓");
 }
 
+TEST_F(CodeLocks, BackOrClearAfterTheCodeLeaveTheKeypadUsable) {
+    // The confirm pad (code 1234) stops its keys when the code is typed; the player then mends the line.
+    struct Case {
+        const char* what;
+        const char* mend;
+        std::vector<const char*> retype;
+    };
+    const Case cases[] = {
+        {"back", "Back", {"4"}},
+        {"clear", "Clear", {"1", "2", "3", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenRoom(MissionName::Mission6);
+        Tap(kLocks + "OpenConfirmPad");
+        for (const char* k : {"1", "2", "3", "4"}) Key(k, "ConfirmPadPop");
+        ASSERT_FALSE(Get<tr::Image>(kLocks + "ConfirmPadPop/Keypad/Key4")->Clickable());
+        Key(c.mend, "ConfirmPadPop");
+        EXPECT_TRUE(Get<tr::Image>(kLocks + "ConfirmPadPop/Keypad/Key4")->Clickable());
+        for (const char* k : c.retype) Key(k, "ConfirmPadPop");  // through real taps on the keys
+        EXPECT_EQ(Line("ConfirmPadPop"), "1234");
+        EXPECT_FALSE(Get<tr::Image>(kLocks + "ConfirmPadPop/Keypad/Key4")->Clickable());
+        Key("Right", "ConfirmPadPop");
+        Seconds(0.55f);
+        EXPECT_EQ(Line("ConfirmPadPop"), "✓");
+    }
+}
+
+TEST_F(CodeLocks, OnceTheCodeIsAcceptedClearBringsNoKeyBack) {
+    Tap(kLocks + "OpenPad");
+    for (const char* k : {"1", "2", "3", "4"}) Key(k);  // accepted at once: the check mark is being written
+    Pad()->Btn_Clear();
+    EXPECT_FALSE(Get<tr::Image>(kLocks + "PadPop/Keypad/Key5")->Clickable());
+    Seconds(1.6f);
+    EXPECT_FALSE(Get<tr::Image>(kLocks + "PadPop/Keypad/Key5")->Clickable());
+    EXPECT_FLOAT_EQ(Get<tr::Image>(kLocks + "PadPop/Keypad/Key5")->Alpha(), 0.0f);
+}
+
 TEST_F(CodeLocks, AKeypadWithoutAutoSuccessWaitsForConfirmAndIgnoresCase) {
     PMBase* pad = Pad("ConfirmPadPop");
     pad->m_CorrectKeys = "Ab7";

@@ -12,10 +12,14 @@ void BagPopBase::Open(MissionBase* mission, const std::string& itemName) {
     m_MissionBase = mission;
     Owner().SetActive(true);
     Owner().SetAsLastSibling();
+    ShowBackdrop();
     if (UIRoot::Instance) {
         tr::Ref<BagPopBase> self = this;
         m_popEntry = UIRoot::Instance->OpenPop([self] {
-            if (BagPopBase* p = self.Get()) p->BagClose();
+            if (BagPopBase* p = self.Get()) {
+                p->BagClose();
+                p->HideBackdrop();
+            }
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/framework/PopBackdrop.h"
 #include "game/shell/UIRoot.h"
 
 namespace game {
@@ -10,12 +11,19 @@ void PopBase::Open() {
     if (!UIRoot::Instance) return tr::Log::Error("PopBase.Open: there is no overlay");
     tr::Ref<PopBase> self = this;
     m_popEntry = UIRoot::Instance->OpenPop([self] {
-        if (PopBase* pop = self.Get()) pop->Close();
+        if (PopBase* pop = self.Get()) {
+            pop->Close();
+            pop->HideBackdrop();
+        }
     });
     Owner().SetActive(true);
+    ShowBackdrop();
 }
 
 void PopBase::Close() { Owner().SetActive(false); }
+
+void PopBase::ShowBackdrop() { PopBackdrop::ShowUnder(*this, m_backdrop); }
+void PopBase::HideBackdrop() { PopBackdrop::Hide(m_backdrop); }
 
 void PopBase::SetIsOver(bool value) {
     if (value && Owner().ActiveInHierarchy() && UIRoot::Instance) UIRoot::Instance->ClosePop(m_popEntry);

@@ -150,6 +150,23 @@ TEST_F(Level1, ABoneGivenWhileTheCallRingsKeepsTheDarkDogAwayForGood) {
     }
 }
 
+TEST_F(Level1, WithACloseUpOpenTheRoomAroundItTakesNoTouch) {
+    for (const char* target : {"Stairs", "Window", "Knife"}) {
+        for (const char* closeUp : {"Chest", "Window"}) {
+            SCOPED_TRACE(std::string(closeUp) + " open, " + target + " touched");
+            OpenRoom(MissionName::Mission7);
+            Tap(room + closeUp);
+            Tap(room + target);  // only closes the close-up, as its close button would
+            Seconds(0.3f);
+            EXPECT_FALSE(Obj(room + "BoxPop")->ActiveSelf());
+            EXPECT_FALSE(Obj(room + "LinePop")->ActiveSelf());
+            EXPECT_FALSE(Obj(room + "Railing")->ActiveSelf());
+            BagItem* knife = nullptr;
+            EXPECT_FALSE(Bag()->HasItem("Knife", knife));
+        }
+    }
+}
+
 TEST_F(Level1, TheDoorOpensASecondAfterTheKeyAndTheNextTouchLeaves) {
     OpenRailing();
     Image("Railing/DoorClosed")->SetClickable(true);  // as after taking the key

@@ -202,7 +202,7 @@ void Window_Bag::WrongItemCue() {
     BagItem* selected = m_SelectedItem.Get();
     tr::Image* icon = selected ? selected->m_Icon.Get() : nullptr;
     if (!icon) return;
-    tr::tween::CompleteAll(icon->Owner());  // a shake still running ends where it began first
+    if (tr::tween::IsTweening(icon->Owner())) return;  // one shake at a time: quick taps or a drag never pile up
     tr::tween::PunchLocalPosition(icon->Owner(), {kShakePixels, 0}, kShakeSeconds, kShakeVibrato, 0.5f);
 }
 

@@ -52,9 +52,21 @@ Graphic* EventSystem::RaycastTop(Scene& scene, Vec2 screen, const Camera& camera
     return hits.empty() ? nullptr : hits.front();
 }
 
+bool EventSystem::HasTouchHandler(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+            Component* c = o->ComponentAt(i);
+            if (c->Enabled() && !c->IsDestroying() &&
+                (dynamic_cast<IPointerDownHandler*>(c) || dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<IDragHandler*>(c)))
+                return true;
+        }
+    return false;
+}
+
 void EventSystem::Process(Scene& scene, const PointerSample& pointer, const Camera& camera) {
     m_wasDown = m_pointer.down;
     m_pointer = pointer;
+    m_dispatching = true;
     if (PressedThisFrame()) {
         Press(scene, camera);
     } else if (m_pointer.down && m_pressActive) {
@@ -63,6 +75,7 @@ void EventSystem::Process(Scene& scene, const PointerSample& pointer, const Came
         m_pointer.position = pointer.position;
         Release(scene, camera);
     }
+    m_dispatching = false;
 }
 
 void EventSystem::Press(Scene& scene, const Camera& camera) {

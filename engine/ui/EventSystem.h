@@ -34,6 +34,12 @@ public:
     bool PressedThisFrame() const { return m_pointer.down && !m_wasDown; }
     bool ReleasedThisFrame() const { return !m_pointer.down && m_wasDown; }
     bool IsDragging() const { return m_dragging; }
+    /// True while press, drag, release or click handlers are being called.
+    bool Dispatching() const { return m_dispatching; }
+
+    /// True when an enabled component on the object or one of its ancestors takes presses, clicks
+    /// or drags, whether or not the object is active right now.
+    static bool HasTouchHandler(const SceneObject& object);
 
     /// The event system of the running frame loop (set by the engine).
     static EventSystem* Current();
@@ -49,6 +55,7 @@ private:
     bool m_pressActive = false;
     bool m_dragging = false;
     bool m_clickEligible = false;
+    bool m_dispatching = false;
     Vec2 m_pressPos, m_lastPos;
     Ref<SceneObject> m_pressTarget;
     Ref<Component> m_downHandler, m_clickHandler, m_dragHandler;

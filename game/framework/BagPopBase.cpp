@@ -13,7 +13,12 @@ void BagPopBase::Open(MissionBase* mission, const std::string& itemName) {
     m_MissionBase = mission;
     Owner().SetActive(true);
     Owner().SetAsLastSibling();
-    if (UIRoot::Instance) UIRoot::Instance->OpenPop(tr::IfAlive(this, [](BagPopBase& p) { p.BagClose(); }));
+    ShowBackdrop();
+    if (UIRoot::Instance)
+        m_popEntry = UIRoot::Instance->OpenPop(tr::IfAlive(this, [](BagPopBase& p) {
+            p.BagClose();
+            p.HideBackdrop();
+        }));
 }
 
 void BagPopBase::BagClose() {

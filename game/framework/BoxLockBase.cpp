@@ -15,8 +15,9 @@ void BoxLockBase::Btn_OpenPasswords() {
     tr::SceneObject* wheels = m_PasswordGo.Get();
     if (!wheels) return tr::Log::Error("BoxLockBase \"" + Owner().Name() + "\": the wheels are missing from the scene data");
     if (UIRoot::Instance) {
+        if (wheels->ActiveSelf() && UIRoot::Instance->IsPopOpen(m_wheelsEntry)) return;  // already shown: one entry is enough
         tr::Ref<tr::SceneObject> ref = wheels;
-        UIRoot::Instance->OpenPop([ref] {
+        m_wheelsEntry = UIRoot::Instance->OpenPop([ref] {
             if (tr::SceneObject* w = ref.Get()) w->SetActive(false);
         });
     }
@@ -63,11 +64,12 @@ void BoxLockBase::PasswordSuccess() {
     Extension::HideImage(m_BoxLockImage.Get(), false);
     for (const auto& label : m_BoxLockTexts) Extension::HideText(label.Get());
     m_IsPasswordOver = true;
-    if (UIRoot::Instance) UIRoot::Instance->ClosePop();  // the wheels' own close action
+    // Only the wheels' own entry, and only if the player has not closed them during the last slide.
+    if (UIRoot::Instance) UIRoot::Instance->ClosePop(m_wheelsEntry);
 }
 
 void BoxLockBase::Btn_PasswordOver() {
-    if (m_IsPasswordOver && UIRoot::Instance) UIRoot::Instance->ClosePop();
+    if (m_IsPasswordOver) SetIsOver(true);
 }
 
 }  // namespace game

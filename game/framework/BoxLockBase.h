@@ -2,6 +2,7 @@
 // A box with a combination lock: touching the lock opens the wheels; each touch on a wheel turns
 // it one step. The code is the wheels' positions written as decimal numbers, one after another.
 // When it matches, the box opens and the level's override reveals what was inside.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     void Btn_OpenPasswords();
     /// Turns a wheel one step and tests the code.
     void Btn_PasswordItemClick(int index);
-    /// Once solved: closes the box popup.
+    /// Once solved: closes the box popup (its own, whatever lies over it).
     void Btn_PasswordOver();
     void TouchWheel(const tr::SceneObject& touched) override;
     bool DescribeWheel(const tr::SceneObject& strip, WheelState& out) const override;
@@ -41,8 +42,11 @@ public:
     std::vector<std::string> m_ChooseNum;
 
 protected:
-    /// The lock is solved: the box opens and the wheels close. Overrides call this first.
+    /// The lock is solved: the box opens and the wheels close if they are still shown. Overrides call this first.
     virtual void PasswordSuccess();
+
+private:
+    std::uint64_t m_wheelsEntry = 0;  // the wheels' entry on the pop stack
 };
 
 }  // namespace game

@@ -40,7 +40,23 @@ void PMBase::ShowLine() {
     if (tr::Text* line = m_ContentText.Get()) line->SetText(m_myKye);
 }
 
+void PMBase::FreezeKeys() {
+    for (const auto& trigger : m_ClickTriggers)
+        if (tr::Image* key = trigger.Get(); key && key->Clickable()) {
+            key->SetClickable(false);
+            m_frozenKeys.push_back(trigger);
+        }
+}
+
+void PMBase::ThawKeysUnlessMatched() {
+    if (m_frozenKeys.empty() || m_isAccepted || Matches()) return;
+    for (const auto& trigger : m_frozenKeys)
+        if (tr::Image* key = trigger.Get()) key->SetClickable(true);
+    m_frozenKeys.clear();
+}
+
 void PMBase::Accept() {
+    m_isAccepted = true;
     tr::Tween mark = Extension::PasswordRight(m_ContentText.Get());
     auto succeed = tr::IfAlive(this, [](PMBase& pad) { pad.Success(); });
     if (mark)
@@ -53,7 +69,7 @@ void PMBase::Btn_SetNum(const std::string& symbol) {
     m_myKye += symbol;
     ShowLine();
     if (!Matches()) return;
-    FreezeTouchAreas(m_ClickTriggers);
+    FreezeKeys();
     if (m_IsAutoSuccess) Accept();
 }
 
@@ -61,11 +77,13 @@ void PMBase::Btn_Back() {
     if (m_myKye.empty()) return;
     m_myKye.erase(LastCharacterStart(m_myKye));
     ShowLine();
+    ThawKeysUnlessMatched();
 }
 
 void PMBase::Btn_Clear() {
     m_myKye.clear();
     ShowLine();
+    ThawKeysUnlessMatched();
 }
 
 void PMBase::Btn_Right() {

@@ -19,7 +19,9 @@ class PMBase : public BagPopBase, public ICodeInput {
 public:
     /// A symbol key: appends it and tests the code.
     virtual void Btn_SetNum(const std::string& symbol);
+    /// Deletes the last symbol; the keys work again if the line no longer matches.
     void Btn_Back();
+    /// Empties the line; the keys work again unless the code was already accepted.
     void Btn_Clear();
     /// Confirms the line: a match writes the check mark and then succeeds.
     void Btn_Right();
@@ -39,6 +41,13 @@ private:
     bool Matches() const;
     void ShowLine();
     void Accept();
+    // The keys stop on a match; Back or Clear that break the match before it is accepted bring
+    // them back, so a wrong line can always be mended.
+    void FreezeKeys();
+    void ThawKeysUnlessMatched();
+
+    std::vector<tr::Ref<tr::Image>> m_frozenKeys;
+    bool m_isAccepted = false;
 };
 
 }  // namespace game

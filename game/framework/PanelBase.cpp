@@ -14,7 +14,7 @@ void PanelBase::Open() {
 void PanelBase::Close() { Owner().SetActive(false); }
 
 void PanelBase::SetIsOver(bool value) {
-    if (value && Owner().ActiveInHierarchy() && UIRoot::Instance) UIRoot::Instance->ClosePanel();
+    if (value && Owner().ActiveInHierarchy() && UIRoot::Instance) UIRoot::Instance->ClosePanel(this);
 }
 
 }  // namespace game

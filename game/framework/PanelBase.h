@@ -15,7 +15,7 @@ public:
     virtual void Open();
     /// Hides the panel; the overlay calls it when it pops the panel.
     virtual void Close();
-    /// True while shown: closes the top panel of the stack (the view goes back one step by itself).
+    /// True while shown: closes this panel (the view goes back one step by itself), never one opened over it.
     void SetIsOver(bool value);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -34,10 +35,19 @@ void SetAlpha(tr::Graphic* g, float alpha, const char* what) {
     if (Settle(g, what)) g->SetAlpha(alpha);
 }
 
+// A picture going away that nothing answers a touch on is a cover: it stops swallowing touches,
+// so what lies under it can be taken. Pictures with a handler keep their flag (a door, a lid).
+void ReleaseCover(tr::Image* image) {
+    if (image && !tr::EventSystem::HasTouchHandler(image->Owner())) image->SetClickable(false);
+}
+
 }  // namespace
 
 tr::Tween Extension::ShowImage(tr::Image* image) { return Fade(image, 1, "ShowImage"); }
-tr::Tween Extension::HideImage(tr::Image* image) { return Fade(image, 0, "HideImage"); }
+tr::Tween Extension::HideImage(tr::Image* image) {
+    ReleaseCover(image);
+    return Fade(image, 0, "HideImage");
+}
 
 tr::Tween Extension::ShowImage(tr::Image* image, bool clickable) {
     if (!Settle(image, "ShowImage")) return {};
@@ -60,7 +70,10 @@ void Extension::HideRawImage(tr::RawImage* image) {
 }
 
 void Extension::Visiable(tr::Image* image) { SetAlpha(image, 1, "Visiable"); }
-void Extension::InVisiable(tr::Image* image) { SetAlpha(image, 0, "InVisiable"); }
+void Extension::InVisiable(tr::Image* image) {
+    ReleaseCover(image);
+    SetAlpha(image, 0, "InVisiable");
+}
 tr::Tween Extension::ShowText(tr::Text* label) { return Fade(label, 1, "ShowText"); }
 tr::Tween Extension::HideText(tr::Text* label) { return Fade(label, 0, "HideText"); }
 void Extension::Visiable(tr::Text* label) { SetAlpha(label, 1, "Visiable"); }

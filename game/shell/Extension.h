@@ -15,13 +15,15 @@ namespace game {
 struct Extension {
     /// Fades the image in; returns the fade so callers can add a delay or a callback.
     static tr::Tween ShowImage(tr::Image* image);
+    /// Fades the image out. A picture that no touch handler answers stops catching touches, so
+    /// nothing under a faded cover is blocked; one with a handler keeps its clickable flag.
     static tr::Tween HideImage(tr::Image* image);
     /// Sets the clickable flag first, then fades.
     static tr::Tween ShowImage(tr::Image* image, bool clickable);
     static tr::Tween HideImage(tr::Image* image, bool clickable);
     /// Fades the raw image out and deactivates its object when the fade completes.
     static void HideRawImage(tr::RawImage* image);
-    /// Alpha 1 or 0 at once, the colour otherwise unchanged.
+    /// Alpha 1 or 0 at once, the colour otherwise unchanged; hiding releases a cover as HideImage does.
     static void Visiable(tr::Image* image);
     static void InVisiable(tr::Image* image);
     static tr::Tween ShowText(tr::Text* label);

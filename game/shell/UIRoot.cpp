@@ -1,5 +1,7 @@
 #include "game/shell/UIRoot.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "engine/tween/Tweens.h"
@@ -119,25 +121,48 @@ void UIRoot::ClosePanel() {
     });
 }
 
-void UIRoot::OpenPop(std::function<void()> close) {
+void UIRoot::ClosePanel(PanelBase* panel) {
+    auto it = std::find_if(m_PanelCloseStacks.begin(), m_PanelCloseStacks.end(),
+                           [panel](const tr::Ref<PanelBase>& ref) { return ref.Get() == panel; });
+    if (!panel || it == m_PanelCloseStacks.end()) return;
+    if (it + 1 == m_PanelCloseStacks.end()) return ClosePanel();
+    m_PanelCloseStacks.erase(it);  // hidden under the top one: no transition needed
+    panel->Close();
+}
+
+UIRoot::PopId UIRoot::OpenPop(std::function<void()> close) {
     if (WindowManager::Instance)
         if (auto* bag = dynamic_cast<IBigItemView*>(WindowManager::Instance->GetWindow(WindowName::Window_Bag)))
             bag->CloseBig();
-    m_PopCloseStacks.push_back(std::move(close));
+    m_PopCloseStacks.push_back({++m_lastPopId, std::move(close)});
     SetActive(m_OtherCloseGo, true);
+    return m_lastPopId;
 }
 
 void UIRoot::ClosePop() {
     if (m_PopCloseStacks.empty()) return tr::Log::Error("UIRoot.ClosePop: no pop is open");
-    std::function<void()> close = std::move(m_PopCloseStacks.back());
+    std::function<void()> close = std::move(m_PopCloseStacks.back().close);
     m_PopCloseStacks.pop_back();
     if (close) close();
     if (m_PopCloseStacks.empty()) SetActive(m_OtherCloseGo, false);
 }
 
+void UIRoot::ClosePop(PopId id) {
+    auto it = std::find_if(m_PopCloseStacks.begin(), m_PopCloseStacks.end(), [id](const PopEntry& e) { return e.id == id; });
+    if (id == 0 || it == m_PopCloseStacks.end()) return;
+    if (it + 1 == m_PopCloseStacks.end()) return ClosePop();
+    std::function<void()> close = std::move(it->close);
+    m_PopCloseStacks.erase(it);  // what was opened over it stays open
+    if (close) close();
+}
+
+bool UIRoot::IsPopOpen(PopId id) const {
+    return id != 0 && std::any_of(m_PopCloseStacks.begin(), m_PopCloseStacks.end(), [id](const PopEntry& e) { return e.id == id; });
+}
+
 void UIRoot::CloseAllPop() {
     while (!m_PopCloseStacks.empty()) {
-        std::function<void()> close = std::move(m_PopCloseStacks.back());
+        std::function<void()> close = std::move(m_PopCloseStacks.back().close);
         m_PopCloseStacks.pop_back();
         if (close) close();
     }

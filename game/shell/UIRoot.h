@@ -3,6 +3,7 @@
 // in a level, the black mask that fades between views, the touch ring, and the navigation of a
 // level: a stack of open panels and a stack of close actions of open pops, so each close button
 // goes back exactly one step.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,13 @@ class UIRoot : public tr::Component {
 public:
     static UIRoot* Instance;
 
+    /// Names one entry of the pop stack, so a view can close its own entry and no other. 0 is none.
+    using PopId = std::uint64_t;
+    struct PopEntry {
+        PopId id = 0;
+        std::function<void()> close;
+    };
+
     // Scene data.
     tr::Ref<tr::Image> m_CWMaskImage, m_ClickEffectImage, m_HelpBtnImage, m_HomeBtnImage, m_DarkMaskImage;
     tr::Ref<tr::Text> m_CWTitleText, m_CWContent, m_CWYesText, m_CWCancelText;
@@ -43,7 +51,7 @@ public:
     tr::Sequence m_CWCloseSequence, m_CWOpenSequence;
     std::function<void()> m_YesCallback, m_CancelCallback;
     std::vector<tr::Ref<PanelBase>> m_PanelCloseStacks;
-    std::vector<std::function<void()>> m_PopCloseStacks;
+    std::vector<PopEntry> m_PopCloseStacks;
 
     /// Prepares the overlay and its prebuilt tweens (once, at start-up).
     void Init();
@@ -51,10 +59,16 @@ public:
     void OpenPanel(PanelBase* panel);
     /// Pops the top panel and closes it, through the black mask when it asks to.
     void ClosePanel();
-    /// Pushes a pop's close action and shows the pop close button.
-    void OpenPop(std::function<void()> close);
+    /// Closes that panel wherever it is on the stack (the panels above it stay); nothing if absent.
+    void ClosePanel(PanelBase* panel);
+    /// Pushes a pop's close action and shows the pop close button; returns the entry's id.
+    PopId OpenPop(std::function<void()> close);
     /// Runs the most recent pop's close action.
     void ClosePop();
+    /// Runs and removes that entry wherever it is on the stack; nothing if it is already closed.
+    void ClosePop(PopId id);
+    /// True while that entry is on the stack.
+    bool IsPopOpen(PopId id) const;
     /// Runs every pop's close action, most recent first.
     void CloseAllPop();
     void Btn_PanelClose();
@@ -97,6 +111,7 @@ private:
     // Restarts the mask transition; `atBlack` runs once, when the screen is fully black.
     void DarkTransition(std::function<void()> atBlack);
     tr::Tween m_ringShrink, m_ringSpin;
+    PopId m_lastPopId = 0;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,15 @@ namespace {
 constexpr float kScrollTime = 0.1f;
 constexpr float kFlightTime = 0.4f;
 constexpr float kFlightFade = 0.1f;
+// The "that does not work here" shake of the selected icon.
+constexpr float kShakePixels = 14;
+constexpr float kShakeSeconds = 0.4f;
+constexpr int kShakeVibrato = 6;
+
+bool TouchInProgress() {
+    tr::EventSystem* events = tr::EventSystem::Current();
+    return events && events->Dispatching();
+}
 
 MissionBase* CurrentMission() { return MissionManager::Instance ? MissionManager::Instance->m_MissionNow.Get() : nullptr; }
 
@@ -96,6 +106,7 @@ BagItem* Window_Bag::GetItem(std::shared_ptr<ItemInfo> info) {
         tr::Log::Error("Window_Bag.GetItem: no item");
         return nullptr;
     }
+    if (TouchInProgress()) m_tally.took = true;  // a pickup is never a wrong move
     CheckDeclared(info->m_ItemName, "GetItem");
     if (SoundManager::Instance) SoundManager::Instance->PlayGetItem();
     ++m_ItemCount;
@@ -166,10 +177,33 @@ void Window_Bag::FlyIcon(const ItemInfo& info, BagItem* slot) {
         });
 }
 
-bool Window_Bag::IsSelect(const std::string& name) const {
-    CheckDeclared(name, "IsSelect");
+bool Window_Bag::Holds(const std::string& name) const {
     const BagItem* selected = m_SelectedItem.Get();
     return selected && selected->m_Info && selected->m_Info->m_ItemName == name;
+}
+
+bool Window_Bag::IsSelect(const std::string& name) const {
+    CheckDeclared(name, "IsSelect");
+    bool held = Holds(name);
+    if (TouchInProgress()) {
+        m_tally.tested = true;
+        m_tally.matched = m_tally.matched || held;
+    }
+    return held;
+}
+
+void Window_Bag::Update(float) {
+    TouchTally tally = m_tally;
+    m_tally = {};
+    if (tally.tested && !tally.matched && !tally.took) WrongItemCue();
+}
+
+void Window_Bag::WrongItemCue() {
+    BagItem* selected = m_SelectedItem.Get();
+    tr::Image* icon = selected ? selected->m_Icon.Get() : nullptr;
+    if (!icon) return;
+    if (tr::tween::IsTweening(icon->Owner())) return;  // one shake at a time: quick taps or a drag never pile up
+    tr::tween::PunchLocalPosition(icon->Owner(), {kShakePixels, 0}, kShakeSeconds, kShakeVibrato, 0.5f);
 }
 
 void Window_Bag::Deselect() {
@@ -239,10 +273,12 @@ void Window_Bag::SelectItem(BagItem* item) {
 
     if (selected == item) {  // case B: the same slot again ends the selection
         item->UnSelect();
-        if (BigShown())
+        if (BigShown()) {
             CloseBig();
-        else if (info->m_ItemType == ItemType::BagPop && UIRoot::Instance)
-            UIRoot::Instance->ClosePop();
+        } else if (info->m_ItemType == ItemType::BagPop) {
+            if (const BagPopInfo* entry = GetBagPopInfo(info->m_ItemName); entry && entry->m_BagPop)
+                entry->m_BagPop->SetIsOver(true);  // its own popup, not whatever is on top
+        }
         m_SelectedItem = nullptr;
         return;
     }
@@ -302,7 +338,8 @@ void Window_Bag::Btn_CloseBig() {
 }
 
 void Window_Bag::BagPopClose(const std::string& itemName) {
-    if (IsSelect(itemName)) Deselect();
+    CheckDeclared(itemName, "BagPopClose");
+    if (Holds(itemName)) Deselect();
 }
 
 const BagPopInfo* Window_Bag::GetBagPopInfo(const std::string& name) const {

@@ -36,7 +36,8 @@ public:
 
     /// Puts the item into a slot, with the pickup sound and the flying icon; returns the slot.
     BagItem* GetItem(std::shared_ptr<ItemInfo> info);
-    /// True when the selected slot holds an item of exactly this name.
+    /// True when the selected slot holds an item of exactly this name. Asked during a touch, it
+    /// also notes the test: a touch whose tests all fail shakes the selected item (WrongItemCue).
     bool IsSelect(const std::string& name) const;
     /// Ends the selection; with isDestroy the selected item leaves the bag.
     void UseItem(bool isDestroy);
@@ -86,7 +87,19 @@ private:
     // Ends the selection, removing the highlight.
     void Deselect();
     bool BigShown() const;
+    bool Holds(const std::string& name) const;
+    // After each frame's touches: if the level tested the selected item and nothing matched (and
+    // nothing was taken), the selected icon gives a short shake. It changes no state.
+    void WrongItemCue();
     tr::Tween m_light;
+    // What the touches of this frame asked of the bag.
+    struct TouchTally {
+        bool tested = false, matched = false, took = false;
+    };
+    mutable TouchTally m_tally;
+
+protected:
+    void Update(float dt) override;
 };
 
 }  // namespace game

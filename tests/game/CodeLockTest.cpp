@@ -111,6 +111,53 @@ TEST_F(CodeLocks, ClosingTheWheelsKeepsThemWhereTheyStoodAndDoneWaitsForTheCode)
     EXPECT_FLOAT_EQ(StripY("BoxPop/Wheels", 1), 60.0f * (10 - 6));
 }
 
+TEST_F(CodeLocks, ClosingDuringTheLastSlideLeavesTheBoxOpenInItsCloseUp) {
+    struct Case {
+        const char* what;
+        std::function<void(CodeLocks&)> close;
+        bool boxShown;
+    };
+    const Case cases[] = {
+        {"the close button", [](CodeLocks& t) { t.Tap("UIRoot/Top/PopClose"); }, true},
+        {"back", [](CodeLocks& t) { t.Back(); }, true},
+        {"back twice", [](CodeLocks& t) {
+             t.Back();
+             t.Back();
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenRoom(MissionName::Mission6);
+        Tap(kLocks + "OpenBox");
+        Tap(kLocks + "BoxPop/Padlock");
+        TurnBox(0, 2);
+        TurnBox(1, 5);
+        TurnBox(2, 8);
+        Frames(6);
+        tr::LogCapture log;
+        TurnBox(2, 1);  // 259: the last wheel starts its 0.1-s slide
+        c.close(*this);
+        EXPECT_FALSE(Shown("BoxPop/Wheels"));
+        Seconds(0.2f);
+        EXPECT_TRUE(Box()->m_IsPasswordOver);
+        EXPECT_EQ(Shown("BoxPop"), c.boxShown);
+        EXPECT_EQ(log.Count(tr::LogKind::Error), 0) << (log.Lines().empty() ? "" : log.Lines()[0].message);
+        Seconds(1);
+        EXPECT_FLOAT_EQ(Get<tr::Image>(kLocks + "BoxPop/Open")->Alpha(), 1.0f);  // open when it is seen again
+    }
+}
+
+TEST_F(CodeLocks, ThePadlockTouchedWhileTheWheelsShowAddsNoSecondStep) {
+    Tap(kLocks + "OpenBox");
+    Box()->Btn_OpenPasswords();
+    Box()->Btn_OpenPasswords();
+    EXPECT_EQ(UIRoot::Instance->m_PopCloseStacks.size(), 2u);  // the box and its wheels, once
+    Tap("UIRoot/Top/PopClose");
+    EXPECT_FALSE(Shown("BoxPop/Wheels"));
+    Tap("UIRoot/Top/PopClose");  // the next step back is the box itself
+    EXPECT_FALSE(Shown("BoxPop"));
+}
+
 TEST_F(CodeLocks, BadWheelDataIsLoggedAndChangesNothing) {
     struct Case {
         const char* what;
@@ -183,6 +230,44 @@ TEST_F(CodeLocks, AnOverlongLineNeverMatchesUntilShortened) {
     EXPECT_EQ(Line("ConfirmPadPop"), "✓");
 }
 
+TEST_F(CodeLocks, BackOrClearAfterTheCodeLeaveTheKeypadUsable) {
+    // The confirm pad (code 1234) stops its keys when the code is typed; the player then mends the line.
+    struct Case {
+        const char* what;
+        const char* mend;
+        std::vector<const char*> retype;
+    };
+    const Case cases[] = {
+        {"back", "Back", {"4"}},
+        {"clear", "Clear", {"1", "2", "3", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenRoom(MissionName::Mission6);
+        Tap(kLocks + "OpenConfirmPad");
+        for (const char* k : {"1", "2", "3", "4"}) Key(k, "ConfirmPadPop");
+        ASSERT_FALSE(Get<tr::Image>(kLocks + "ConfirmPadPop/Keypad/Key4")->Clickable());
+        Key(c.mend, "ConfirmPadPop");
+        EXPECT_TRUE(Get<tr::Image>(kLocks + "ConfirmPadPop/Keypad/Key4")->Clickable());
+        for (const char* k : c.retype) Key(k, "ConfirmPadPop");  // through real taps on the keys
+        EXPECT_EQ(Line("ConfirmPadPop"), "1234");
+        EXPECT_FALSE(Get<tr::Image>(kLocks + "ConfirmPadPop/Keypad/Key4")->Clickable());
+        Key("Right", "ConfirmPadPop");
+        Seconds(0.55f);
+        EXPECT_EQ(Line("ConfirmPadPop"), "✓");
+    }
+}
+
+TEST_F(CodeLocks, OnceTheCodeIsAcceptedClearBringsNoKeyBack) {
+    Tap(kLocks + "OpenPad");
+    for (const char* k : {"1", "2", "3", "4"}) Key(k);  // accepted at once: the check mark is being written
+    Pad()->Btn_Clear();
+    EXPECT_FALSE(Get<tr::Image>(kLocks + "PadPop/Keypad/Key5")->Clickable());
+    Seconds(1.6f);
+    EXPECT_FALSE(Get<tr::Image>(kLocks + "PadPop/Keypad/Key5")->Clickable());
+    EXPECT_FLOAT_EQ(Get<tr::Image>(kLocks + "PadPop/Keypad/Key5")->Alpha(), 0.0f);
+}
+
 TEST_F(CodeLocks, AKeypadWithoutAutoSuccessWaitsForConfirmAndIgnoresCase) {
     PMBase* pad = Pad("ConfirmPadPop");
     pad->m_CorrectKeys = "Ab7";
@@ -229,7 +314,7 @@ TEST_F(CodeLocks, TheSuccessHookRunsOnceTheSlideEndsWithThePopupAlreadyClosed) {
     lock->m_ChooseNum = base->m_ChooseNum;
     lock->m_myKey = base->m_myKey;
     lock->m_ItemSpace = base->m_ItemSpace;
-    Tap(kLocks + "OpenSymbols");
+    lock->Open();  // the stand-in opens the popup, so its own close action is the one on the stack
     for (int wheel : {0, 1, 2}) lock->Btn_ItemClick(wheel);
     EXPECT_FALSE(Shown("SymbolPop"));
     EXPECT_EQ(lock->successes, 0);

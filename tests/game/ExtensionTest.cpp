@@ -1,8 +1,11 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -59,6 +62,48 @@ TEST_F(FadeFixture, VisiableAfterAHideLeavesTheImageOpaque) {
     EXPECT_EQ(image->GetColor(), tr::Color(0.2f, 0.4f, 0.6f, 1));
     Extension::InVisiable(image);
     EXPECT_EQ(image->GetColor(), tr::Color(0.2f, 0.4f, 0.6f, 0));
+}
+
+TEST_F(FadeFixture, AHiddenCoverStopsCatchingTouchesButAPictureWithAHandlerKeepsItsFlag) {
+    struct Case {
+        const char* what;
+        std::function<void(tr::Image&)> build;
+        std::function<void(tr::Image*)> hide;
+        bool clickableAfter;
+    };
+    auto fade = [](tr::Image* i) { Extension::HideImage(i); };
+    auto atOnce = [](tr::Image* i) { Extension::InVisiable(i); };
+    auto button = [](tr::Image& i) { i.Owner().AddComponent<tr::Button>(); };
+    auto inButton = [this](tr::Image& i) {
+        tr::SceneObject* lid = scene.CreateObject("Lid");
+        lid->AddComponent<tr::Button>();
+        i.Owner().SetParent(lid);
+    };
+    auto closedView = [this](tr::Image& i) {
+        i.Owner().AddComponent<tr::Button>();
+        tr::SceneObject* view = scene.CreateObject("ClosedView");
+        i.Owner().SetParent(view);
+        view->SetActive(false);  // a door faded while its view is shut is still a door
+    };
+    const Case cases[] = {
+        {"a bare cover, faded", [](tr::Image&) {}, fade, false},
+        {"a bare cover, hidden at once", [](tr::Image&) {}, atOnce, false},
+        {"a button, faded", button, fade, true},
+        {"a button, hidden at once", button, atOnce, true},
+        {"a picture inside a button", inButton, fade, true},
+        {"a button in a closed view", closedView, fade, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tr::Image* cover = scene.CreateObject(c.what)->AddComponent<tr::Image>();
+        c.build(*cover);
+        ASSERT_TRUE(cover->Clickable());
+        c.hide(cover);
+        EXPECT_EQ(cover->Clickable(), c.clickableAfter);
+    }
+    image->SetClickable(false);
+    Extension::ShowImage(image);  // fading in leaves the flag alone
+    EXPECT_FALSE(image->Clickable());
 }
 
 TEST_F(FadeFixture, HideRawImageDeactivatesItsObjectAfterTheFade) {

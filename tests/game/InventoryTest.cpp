@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "game/framework/BagPopBase.h"
 #include "game/shell/UIRoot.h"
@@ -18,6 +20,15 @@ struct Inventory : ::testing::Test, testing_support::RoomHarness {
         return static_cast<int>(std::count(e.begin(), e.end(), event));
     }
     tr::Image* RoomImage(const std::string& name) { return Get<tr::Image>(kRoom + name); }
+};
+
+// A room piece whose touch asks for an item it does not get, then gives one anyway (a shelf that
+// hands over what lies on it whatever is held).
+struct GenerousShelf : tr::Component, tr::IPointerClickHandler {
+    Window_Bag* bag = nullptr;
+    void OnPointerClick(const tr::PointerEvent&) override {
+        if (!bag->IsSelect("Rope")) bag->GetItem(std::make_shared<ItemInfo>("Coins", ItemType::Normal));
+    }
 };
 
 }  // namespace
@@ -288,6 +299,35 @@ TEST_F(Inventory, ABagPopupOfAnotherItemStaysOpenBeneath) {
     EXPECT_TRUE(Obj(kRoom + "LetterPop")->ActiveSelf());
     EXPECT_EQ(UIRoot::Instance->m_PopCloseStacks.size(), 2u);
     EXPECT_EQ(Selected(), "Letter");
+}
+
+TEST_F(Inventory, DeselectingABagPopupItemClosesItsOwnPopupEvenUnderAnother) {
+    Take("Map");
+    Seconds(0.6f);
+    TapItem("Map");
+    ASSERT_TRUE(Obj(kRoom + "MapPop")->ActiveSelf());
+    Get<PopBase>(kRoom + "PopA")->Open();  // a close-up the level opened over it
+    TapItem("Map");
+    EXPECT_FALSE(Obj(kRoom + "MapPop")->ActiveSelf());
+    EXPECT_TRUE(Obj(kRoom + "PopA")->ActiveSelf());
+    EXPECT_EQ(UIRoot::Instance->m_PopCloseStacks.size(), 1u);
+    EXPECT_EQ(Selected(), "");
+}
+
+TEST_F(Inventory, ATouchThatGivesAnItemIsNoWrongMoveEvenIfItsTestFailed) {
+    Take("Key");
+    Seconds(0.6f);
+    TapItem("Key");
+    tr::SceneObject* shelf = Obj(kRoom + "Empty");
+    shelf->AddComponent<tr::Image>();
+    shelf->AddComponent<GenerousShelf>()->bag = Bag();
+    tr::SceneObject* icon = &Bag()->m_SelectedItem->m_Icon->Owner();
+    tr::Vec2 rest = icon->Layout().anchoredPosition;
+    Tap(kRoom + "Empty");
+    Frames(6);
+    EXPECT_EQ(icon->Layout().anchoredPosition, rest);
+    BagItem* coins = nullptr;
+    EXPECT_TRUE(Bag()->HasItem("Coins", coins));
 }
 
 TEST_F(Inventory, AnyPopClosesTheBigViewAndItsSelection) {

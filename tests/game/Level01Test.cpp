@@ -127,6 +127,108 @@ TEST_F(Level1, TheDogComesOutForTheWhistleAndBringsTheKeyForTheBone) {
     EXPECT_TRUE(Bag()->HasItem("Key", key));
 }
 
+TEST_F(Level1, ABoneGivenWhileTheCallRingsKeepsTheDarkDogAwayForGood) {
+    // Seconds after the whistle at which the bone is held out: during the call, as it ends, as
+    // the dark dog fades in.
+    for (float at : {0.1f, 2.6f, 3.4f}) {
+        SCOPED_TRACE(at);
+        OpenRoom(MissionName::Mission7);
+        OpenRailing();
+        Hold("Whistle");
+        Tap(room + "Railing/Corner");
+        Bag()->GetItem(std::make_shared<ItemInfo>("Skeleton", ItemType::Normal));
+        Seconds(at);
+        TapItem("Skeleton");
+        Tap(room + "Railing/Corner");
+        Seconds(5);
+        EXPECT_FLOAT_EQ(Image("Railing/DogDark")->Alpha(), 0.0f);
+        EXPECT_FLOAT_EQ(Image("Railing/DogLight")->Alpha(), 1.0f);
+        Tap(room + "Railing/DogKey");
+        Seconds(5);  // the dog has gone with the key, and nothing looks out of the dark
+        EXPECT_FLOAT_EQ(Image("Railing/DogDark")->Alpha(), 0.0f);
+        EXPECT_FLOAT_EQ(Image("Railing/DogLight")->Alpha(), 0.0f);
+    }
+}
+
+TEST_F(Level1, WithACloseUpOpenTheRoomAroundItTakesNoTouch) {
+    for (const char* target : {"Stairs", "Window", "Knife"}) {
+        for (const char* closeUp : {"Chest", "Window"}) {
+            SCOPED_TRACE(std::string(closeUp) + " open, " + target + " touched");
+            OpenRoom(MissionName::Mission7);
+            Tap(room + closeUp);
+            Tap(room + target);  // only closes the close-up, as its close button would
+            Seconds(0.3f);
+            EXPECT_FALSE(Obj(room + "BoxPop")->ActiveSelf());
+            EXPECT_FALSE(Obj(room + "LinePop")->ActiveSelf());
+            EXPECT_FALSE(Obj(room + "Railing")->ActiveSelf());
+            BagItem* knife = nullptr;
+            EXPECT_FALSE(Bag()->HasItem("Knife", knife));
+        }
+    }
+}
+
+TEST_F(Level1, AWrongItemShakesTheSelectedIconAndChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* held;  // "" for nothing selected
+        std::function<void(Level1&)> view;
+        const char* target;
+        bool shakes;
+    };
+    auto railing = [](Level1& t) { t.OpenRailing(); };
+    auto line = [](Level1& t) { t.Tap(t.room + "Window"); };
+    auto inRoom = [](Level1&) {};
+    const Case cases[] = {
+        {"the bone before the whistle", "Skeleton", railing, "Railing/Corner", true},
+        {"a brush on the cord", "Brush", line, "LinePop/Scene/CordWhole", true},
+        {"a knife on the wall", "Knife", inRoom, "Wall", true},
+        {"the whistle on the corner", "Whistle", railing, "Railing/Corner", false},
+        {"the knife on the cord", "Knife", line, "LinePop/Scene/CordWhole", false},
+        {"the brush on the wall", "Brush", inRoom, "Wall", false},
+        {"nothing on the corner", "", railing, "Railing/Corner", false},
+        {"taking the brush with the knife held", "Knife", inRoom, "Brush", false},
+        {"the stairs with the knife held", "Knife", inRoom, "Stairs", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenRoom(MissionName::Mission7);
+        Bag()->GetItem(std::make_shared<ItemInfo>("Whistle", ItemType::Normal));  // an item that stays unselected
+        if (*c.held) Hold(c.held);
+        c.view(*this);
+        Seconds(0.3f);
+        std::vector<tr::Vec2> rest;
+        for (auto& slot : Bag()->m_items) rest.push_back(slot->m_Icon->Owner().Layout().anchoredPosition);
+        std::string selected = Selected();
+        float most = 0;
+        Tap(room + c.target);
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames(1);
+            for (std::size_t i = 0; i < rest.size(); ++i)
+                most = std::max(most, (Bag()->m_items[i]->m_Icon->Owner().Layout().anchoredPosition - rest[i]).Length());
+        }
+        EXPECT_EQ(most > 1, c.shakes) << "moved " << most;
+        Seconds(0.5f);
+        for (std::size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(Bag()->m_items[i]->m_Icon->Owner().Layout().anchoredPosition, rest[i]);
+        if (c.shakes) {
+            EXPECT_EQ(Selected(), selected);  // the cue keeps the item in hand
+        }
+    }
+}
+
+TEST_F(Level1, QuickWrongTouchesEndTheShakeWhereItBegan) {
+    Hold("Skeleton");
+    OpenRailing();
+    tr::SceneObject* icon = &Bag()->m_SelectedItem->m_Icon->Owner();
+    tr::Vec2 rest = icon->Layout().anchoredPosition;
+    for (int i = 0; i < 5; ++i) {
+        Tap(room + "Railing/Corner");
+        Frames(3);
+    }
+    Seconds(0.5f);
+    EXPECT_EQ(icon->Layout().anchoredPosition, rest);
+    EXPECT_EQ(Selected(), "Skeleton");
+}
+
 TEST_F(Level1, TheDoorOpensASecondAfterTheKeyAndTheNextTouchLeaves) {
     OpenRailing();
     Image("Railing/DoorClosed")->SetClickable(true);  // as after taking the key

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
@@ -6,6 +8,7 @@
 #include "game/framework/PopBase.h"
 #include "game/framework/UIWallEarser.h"
 #include "engine/render/Texture.h"
+#include "game/shell/Extension.h"
 #include "game/shell/UIRoot.h"
 #include "tests/support/RoomHarness.h"
 
@@ -77,6 +80,86 @@ TEST_F(LevelBase, APressAsksForTheTouchRingOnceHoweverLongItLasts) {
 TEST_F(LevelBase, AnImageInBothTouchListsEndsUpNotCatchingTouches) {
     Take("Note");
     EXPECT_FALSE(Get<tr::Image>(kRoom + "Note")->Clickable());
+}
+
+TEST_F(LevelBase, WhatLiesUnderAFadedCoverCanBeTaken) {
+    // A plain picture over the key swallows the touch until it fades away.
+    tr::SceneObject* key = Obj(kRoom + "Key");
+    tr::SceneObject* cover = key->Parent()->CreateChild("Cloth");
+    cover->SetSiblingIndex(key->SiblingIndex() + 1);
+    cover->Layout() = key->Layout();
+    auto* picture = cover->AddComponent<tr::Image>();
+    BagItem* item = nullptr;
+    Take("Key");
+    EXPECT_FALSE(Bag()->HasItem("Key", item));
+    Extension::HideImage(picture);
+    Seconds(1.1f);
+    Take("Key");
+    EXPECT_TRUE(Bag()->HasItem("Key", item));
+}
+
+TEST_F(LevelBase, AnOpenCloseUpTakesEveryTouchOutsideItAndATapThereGoesOneStepBack) {
+    // What lies in the room around the close-up: a panel's button, a pickup, another pop's button.
+    struct Case {
+        const char* target;
+        std::function<void(LevelBase&)> open;
+        const char* pop;
+    };
+    auto popA = [](LevelBase& t) { t.Tap(t.kRoom + "OpenPopA"); };
+    auto mapPop = [](LevelBase& t) {
+        t.Take("Map");
+        t.Seconds(0.6f);
+        t.TapItem("Map");
+    };
+    const Case cases[] = {
+        {"OpenPlain", popA, "PopA"}, {"Key", popA, "PopA"}, {"OpenPopA", popA, "PopA"},
+        {"OpenPlain", mapPop, "MapPop"}, {"Key", mapPop, "MapPop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pop) + " over " + c.target);
+        OpenRoom();
+        c.open(*this);
+        ASSERT_TRUE(Shown(kRoom + c.pop));
+        EXPECT_TRUE(Shown(kRoom + c.pop + "Backdrop"));
+        Tap(kRoom + c.target);
+        EXPECT_FALSE(Shown(kRoom + c.pop));
+        EXPECT_FALSE(Shown(kRoom + c.pop + "Backdrop"));
+        EXPECT_FALSE(Shown("UIRoot/Top/PopClose"));
+        EXPECT_FALSE(Shown(kRoom + "Plain"));
+        BagItem* key = nullptr;
+        EXPECT_FALSE(Bag()->HasItem("Key", key));
+        EXPECT_TRUE(UIRoot::Instance->m_PopCloseStacks.empty());
+        EXPECT_EQ(Selected(), "");
+    }
+}
+
+TEST_F(LevelBase, ATouchInsideTheCloseUpNeverClosesIt) {
+    Tap(kRoom + "OpenPopA");
+    Get<tr::Image>(kRoom + "PopA")->SetClickable(false);  // a close-up whose frame lets touches through
+    Tap(kRoom + "PopA");
+    EXPECT_TRUE(Shown(kRoom + "PopA"));
+    EXPECT_TRUE(Shown(kRoom + "PopABackdrop"));
+    Tap("UIRoot/Top/PopClose");
+    EXPECT_FALSE(Shown(kRoom + "PopABackdrop"));
+}
+
+TEST_F(LevelBase, ACloseUpOverAPanelDimsThePanelAndLeavesItOpen) {
+    Tap(kRoom + "OpenDark");
+    Seconds(0.25f);
+    Tap(kRoom + "Dark/OpenPopB");
+    ASSERT_TRUE(Shown(kRoom + "PopB"));
+    // Under the close-up, and over the panel it lies on.
+    tr::SceneObject* dim = Obj(kRoom + "PopBBackdrop");
+    EXPECT_EQ(dim->SiblingIndex() + 1, Obj(kRoom + "PopB")->SiblingIndex());
+    EXPECT_GT(dim->SiblingIndex(), Obj(kRoom + "Dark")->SiblingIndex());
+    Tap(kRoom + "OpenDark");  // beside the close-up
+    EXPECT_FALSE(Shown(kRoom + "PopB"));
+    EXPECT_TRUE(Shown(kRoom + "Dark"));
+    Tap(kRoom + "Dark/OpenPopB");  // opened again: the same backdrop, shown again
+    EXPECT_TRUE(Shown(kRoom + "PopBBackdrop"));
+    Get<PanelBase>(kRoom + "Plain")->Open();  // a panel opened by a script closes every pop, and the dim goes with them
+    EXPECT_FALSE(Shown(kRoom + "PopB"));
+    EXPECT_FALSE(Shown(kRoom + "PopBBackdrop"));
 }
 
 TEST_F(LevelBase, ClosingTheLevelEmptiesTheInventory) {

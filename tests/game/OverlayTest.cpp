@@ -134,14 +134,47 @@ TEST_F(OverlayFixture, ThePopCloseButtonUndoesOneStepAtATime) {
     EXPECT_FALSE(Obj("Top/PopClose")->ActiveSelf());
 }
 
-TEST_F(OverlayFixture, IsOverOnAHiddenPanelClosesNothingAndOnAShownOneClosesTheTop) {
-    Get<PanelBase>("Missions/Plain")->SetIsOver(true);
+TEST_F(OverlayFixture, IsOverClosesTheViewThatSetsItAndNeverOneOpenedOverIt) {
+    Get<PanelBase>("Missions/Plain")->SetIsOver(true);  // hidden: nothing to close, nothing logged
     Get<PanelBase>("Missions/Plain")->Open();
     Get<PanelBase>("Missions/Dark")->m_IsDrakOpenClose = {false, false};
     Get<PanelBase>("Missions/Dark")->Open();
-    Get<PanelBase>("Missions/Plain")->SetIsOver(true);  // shown, not on top: the top one closes
+    Get<PanelBase>("Missions/Plain")->SetIsOver(true);  // finished beneath the top one: it goes, the top stays
+    EXPECT_FALSE(Obj("Missions/Plain")->ActiveSelf());
+    EXPECT_TRUE(Obj("Missions/Dark")->ActiveSelf());
+    EXPECT_TRUE(Obj("Top/PanelClose")->ActiveSelf());
+    ui->ClosePanel();
     EXPECT_FALSE(Obj("Missions/Dark")->ActiveSelf());
-    EXPECT_TRUE(Obj("Missions/Plain")->ActiveSelf());
+    EXPECT_TRUE(ui->m_PanelCloseStacks.empty());
+
+    // A pop that finishes late, after the player opened another over it, closes only itself.
+    Get<PopBase>("Missions/Pop1")->Open();
+    Get<PopBase>("Missions/Pop2")->Open();
+    tr::LogCapture log;
+    Get<PopBase>("Missions/Pop1")->SetIsOver(true);
+    EXPECT_FALSE(Obj("Missions/Pop1")->ActiveSelf());
+    EXPECT_TRUE(Obj("Missions/Pop2")->ActiveSelf());
+    EXPECT_TRUE(Obj("Top/PopClose")->ActiveSelf());
+    ASSERT_EQ(ui->m_PopCloseStacks.size(), 1u);
+    Tap({500, 300});  // the close button now closes the pop that is left
+    EXPECT_FALSE(Obj("Missions/Pop2")->ActiveSelf());
+    EXPECT_FALSE(Obj("Top/PopClose")->ActiveSelf());
+    EXPECT_EQ(log.Count(tr::LogKind::Error), 0);
+}
+
+TEST_F(OverlayFixture, ClosingAPopEntryThatIsGoneDoesNothing) {
+    int runs = 0;
+    UIRoot::PopId first = ui->OpenPop([&] { ++runs; });
+    EXPECT_TRUE(ui->IsPopOpen(first));
+    ui->ClosePop();
+    EXPECT_FALSE(ui->IsPopOpen(first));
+    UIRoot::PopId second = ui->OpenPop([&] { runs += 10; });
+    tr::LogCapture log;
+    ui->ClosePop(first);  // already closed: the newer entry stays, nothing is logged
+    ui->ClosePop(0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(ui->IsPopOpen(second));
+    EXPECT_EQ(log.Count(tr::LogKind::Error), 0);
 }
 
 TEST_F(OverlayFixture, TheTouchRingShowsOnlyOnEmptySpots) {

@@ -27,6 +27,7 @@ public:
 private:
     bool m_isOpenDoor = false;
     bool m_isUseWhist = false;
+    bool m_isGiveBone = false;
 };
 
 }  // namespace game

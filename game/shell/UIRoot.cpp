@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "game/framework/MissionBase.h"
 #include "game/framework/PanelBase.h"
 #include "game/shell/BigItemView.h"
 #include "game/shell/MissionManager.h"
@@ -176,17 +177,19 @@ void UIRoot::ShowClickEffect() {
     m_ringSpin.Restart();
 }
 
-void UIRoot::NewMission(MissionName name) {
+bool UIRoot::NewMission(MissionName name) {
     if (tr::Image* mask = m_DarkMaskImage.Get()) mask->SetColor(tr::Color::Black());
     SetActive(m_PanelCloseGo, false);
     SetActive(m_OtherCloseGo, false);
     m_PanelCloseStacks.clear();
     m_PopCloseStacks.clear();
+    bool opened = false;
     if (MissionManager* missions = MissionManager::Instance) {
-        missions->CloseMissionNow();
-        missions->OpenMission(name);
+        if (missions->m_MissionNow) missions->CloseMissionNow();
+        opened = missions->OpenMission(name) != nullptr;
     }
     if (tr::Image* mask = m_DarkMaskImage.Get()) tr::tween::FadeAlpha(*mask, 0, 2).SetEase(tr::Ease::Linear);
+    return opened;
 }
 
 void UIRoot::MissionStart() {

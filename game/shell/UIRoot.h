@@ -61,8 +61,9 @@ public:
     void Btn_OtherClose();
     /// Shows the touch ring at the pointer unless something clickable of the overlay lies there.
     void ShowClickEffect();
-    /// Swaps the level behind a black screen that clears over two seconds.
-    void NewMission(MissionName name);
+    /// Swaps the level behind a black screen that clears over two seconds; false when the new level
+    /// could not be loaded (the old one is gone all the same).
+    bool NewMission(MissionName name);
     /// Shows the help and home buttons.
     void MissionStart();
     /// Hides the level's buttons and forgets both stacks without running any close action.

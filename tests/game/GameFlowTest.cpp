@@ -94,15 +94,43 @@ TEST_F(GameFlow, TheCardStartsTheLevelWithItsButtonsAndMusic) {
     EXPECT_EQ(LastMusic(), "music 1_level from start");
 }
 
-TEST_F(GameFlow, AMissingLevelIsLoggedOnceAndTheGameGoesOn) {
+TEST_F(GameFlow, AMissingLevelIsLoggedOnceAndThePlayerStaysAtTheStartWindow) {
     Launch();
     tr::LogCapture log;
     Game()->StartMission(MissionName::Mission8);
     EXPECT_TRUE(log.Contains("Prefabs/Missions/下不存在关卡预制体Mission8", tr::LogKind::Error));
     EXPECT_EQ(log.Count(tr::LogKind::Error), 1);
     EXPECT_EQ(CurrentLevel(), "none");
-    EXPECT_FALSE(Shown(kStart));
-    EXPECT_TRUE(Shown("UIRoot/Top/Home"));
+    EXPECT_TRUE(Shown(kStart));
+    EXPECT_FALSE(Shown("UIRoot/Top/Help"));
+    EXPECT_FALSE(Shown("UIRoot/Top/Home"));
+    EXPECT_EQ(LastMusic(), "music 2_start from start");
+    EXPECT_TRUE(Reaches(kStart + "/Card/Picture"));
+}
+
+TEST_F(GameFlow, LeavingTheLastBuiltLevelFallsBackToTheStartWindowEveryTime) {
+    PlayLevel(7);  // the shipped level 1, mid-story; level 8 is missing
+    tr::LogCapture log;
+    Game()->GoNext();
+    EXPECT_TRUE(log.Contains("Prefabs/Missions/下不存在关卡预制体Mission8", tr::LogKind::Error));
+    EXPECT_EQ(log.Count(tr::LogKind::Error), 1);
+    EXPECT_EQ(Settings().GetInt("Mission8", 0), 1);  // the card stays unlocked for when the room lands
+    EXPECT_EQ(CurrentLevel(), "none");
+    EXPECT_TRUE(Shown(kStart));
+    EXPECT_EQ(Text(kStart + "/Card/Badge/Numeral"), "Ⅷ");
+    for (const char* hidden : {"Top/Help", "Top/Home", "Top/PanelClose", "Top/PopClose", "Windows/Window_Bag"})
+        EXPECT_FALSE(Shown(std::string("UIRoot/") + hidden)) << hidden;
+    EXPECT_EQ(LastMusic(), "music 2_start from start");
+    Seconds(2.1f);
+    EXPECT_FLOAT_EQ(Get<tr::Image>("UIRoot/Top/DarkMask")->Alpha(), 0.0f);  // no black screen left
+    EXPECT_EQ(Obj("UIRoot/Missions")->ChildCount(), 0u);
+
+    // Its card leads back to the same start window, never into an empty room.
+    ASSERT_TRUE(Tap(kStart + "/Card/Picture"));
+    EXPECT_EQ(log.Count(tr::LogKind::Error), 2);
+    EXPECT_TRUE(Shown(kStart));
+    EXPECT_FALSE(Shown("UIRoot/Top/Home"));
+    EXPECT_TRUE(Reaches(kStart + "/Card/Picture"));
 }
 
 TEST_F(GameFlow, FinishingALevelUnlocksAndLoadsTheNextBehindABlackScreen) {

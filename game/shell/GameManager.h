@@ -26,7 +26,8 @@ public:
     /// The player left the room: unlock and load the next level, or congratulate after the last. A
     /// next level that cannot be loaded stays unlocked, and the game returns to the start window.
     void GoNext();
-    /// Closes the level when one is open and returns to the start window with its music.
+    /// Closes the level (when one is open) with its dialogue and hints, and returns to the start
+    /// window with its music.
     void BackToStart();
 
     WindowManager* m_WindowManager = nullptr;
@@ -39,6 +40,10 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    // Hides the dialogue and the hint window at once, as a level goes away.
+    void DismissLevelWindows();
 };
 
 }  // namespace game

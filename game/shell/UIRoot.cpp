@@ -19,6 +19,13 @@ namespace game {
 
 UIRoot* UIRoot::Instance = nullptr;
 
+namespace {
+
+// The help and home buttons while a window holds the player: as dark as the room under the hints' backdrop.
+const tr::Color kHudBlockedTint{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
+
 void UIRoot::SetActive(const tr::Ref<tr::SceneObject>& o, bool on) {
     if (tr::SceneObject* obj = o.Get()) {
         if (obj->ActiveSelf() != on) obj->SetActive(on);
@@ -142,12 +149,29 @@ void UIRoot::CloseAllPop() {
         m_PopCloseStacks.pop_back();
         if (close) close();
     }
+    RefreshHudTouch();
+    SetActive(m_OtherCloseGo, false);
+}
+
+bool UIRoot::DialogShown() const {
+    tr::SceneObject* box = m_CWGo.Get();
+    return box && box->ActiveInHierarchy();
+}
+
+bool UIRoot::HudBlocked() const {
+    return DialogShown() || (WindowManager::Instance && WindowManager::Instance->TopModalWindow());
+}
+
+void UIRoot::RefreshHudTouch() {
+    // The windows lie under the buttons in draw order, so the buttons dim themselves; the dialog
+    // box draws its own dim over them.
+    bool underWindow = WindowManager::Instance && WindowManager::Instance->TopModalWindow();
+    bool free = !underWindow && !DialogShown();
     for (const tr::Ref<tr::Image>& button : {m_HelpBtnImage, m_HomeBtnImage})
         if (tr::Image* img = button.Get()) {
-            img->SetClickable(true);
-            img->SetColor(tr::Color::White());
+            img->SetClickable(free);
+            img->SetColor(underWindow ? kHudBlockedTint : tr::Color::White());
         }
-    SetActive(m_OtherCloseGo, false);
 }
 
 void UIRoot::Btn_PanelClose() {
@@ -195,6 +219,7 @@ bool UIRoot::NewMission(MissionName name) {
 void UIRoot::MissionStart() {
     SetActive(m_HelpBtnGo, true);
     SetActive(m_HomeBtnGo, true);
+    RefreshHudTouch();
 }
 
 void UIRoot::BackToStart() {
@@ -215,6 +240,8 @@ void UIRoot::Update(float) {
     tr::Engine* engine = tr::Engine::Current();
     if (!engine) return;
     for (int i = 0; i < engine->LastInput().backPresses; ++i) BackAction();
+    // Windows and the dialog box open and close from many places; the buttons follow each frame.
+    RefreshHudTouch();
 }
 
 void UIRoot::OnDestroy() {

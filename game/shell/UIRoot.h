@@ -82,6 +82,9 @@ public:
     /// The platform's back action: the pop close button if shown, else the panel close button, else
     /// nothing, so the back key never throws the player out of the game.
     void BackAction();
+    /// True while the dialog box or a window that holds the player is up: the help and home buttons
+    /// then take no touches and show dimmed.
+    bool HudBlocked() const;
 
 protected:
     void Update(float dt) override;
@@ -97,6 +100,10 @@ private:
     void CloseDialog(bool yes);
     // Restarts the mask transition; `atBlack` runs once, when the screen is fully black.
     void DarkTransition(std::function<void()> atBlack);
+    // Makes the help and home buttons touchable and lit, or not, as HudBlocked says.
+    void RefreshHudTouch();
+    // True while the dialog box is shown, opening or closing.
+    bool DialogShown() const;
     tr::Tween m_ringShrink, m_ringSpin;
 };
 

@@ -17,6 +17,11 @@ public:
     virtual void Close();
     /// Close button: the click, then hiding through the manager.
     void Btn_CloseWindow();
+    /// True while the window is up and holds the player's attention: the overlay's help and home
+    /// buttons take no touches. Plain windows never are.
+    virtual bool IsModal() const { return false; }
+    /// Hides the window at once for a level that is going away; nothing runs on the level's behalf.
+    virtual void Dismiss() { Close(); }
 
     WindowName m_WindowName = WindowName::None;
 

@@ -55,6 +55,14 @@ void Window_Tips::Close() {
     if (!m_CloseSequence.IsPlaying()) m_CloseSequence.Restart();
 }
 
+bool Window_Tips::IsModal() const { return Owner().ActiveInHierarchy() && !m_CloseSequence.IsPlaying(); }
+
+void Window_Tips::Dismiss() {
+    m_OpenSequence.Pause();
+    m_CloseSequence.Pause();
+    Closed();
+}
+
 void Window_Tips::Closed() {
     if (tr::SceneObject* list = m_HelpContentTrans.Get())
         if (tr::Scene* scene = list->GetScene())

@@ -26,6 +26,10 @@ public:
     void OpenFullTip() override;
     /// Plays the closing motion once; the window empties and hides when it ends.
     void Close() override;
+    /// Empties and hides the window at once, without its motion.
+    void Dismiss() override;
+    /// Up from its opening until its fly-out starts.
+    bool IsModal() const override;
 
     // Scene data.
     tr::Ref<tr::Image> m_MaskImage;

@@ -118,7 +118,7 @@ TEST_F(GameFlow, LeavingTheLastBuiltLevelFallsBackToTheStartWindowEveryTime) {
     EXPECT_EQ(CurrentLevel(), "none");
     EXPECT_TRUE(Shown(kStart));
     EXPECT_EQ(Text(kStart + "/Card/Badge/Numeral"), "Ⅷ");
-    for (const char* hidden : {"Top/Help", "Top/Home", "Top/PanelClose", "Top/PopClose", "Windows/Window_Bag"})
+    for (const char* hidden : {"Top/Help", "Top/Home", "Top/PanelClose", "Top/PopClose", "Windows/Window_Bag", "Windows/Window_Chat"})
         EXPECT_FALSE(Shown(std::string("UIRoot/") + hidden)) << hidden;
     EXPECT_EQ(LastMusic(), "music 2_start from start");
     Seconds(2.1f);
@@ -131,6 +131,28 @@ TEST_F(GameFlow, LeavingTheLastBuiltLevelFallsBackToTheStartWindowEveryTime) {
     EXPECT_TRUE(Shown(kStart));
     EXPECT_FALSE(Shown("UIRoot/Top/Home"));
     EXPECT_TRUE(Reaches(kStart + "/Card/Picture"));
+}
+
+TEST_F(GameFlow, LeavingMidStoryClosesItAndTheNextVisitTellsItFromTheFirstLine) {
+    Launch();
+    Game()->StartMission(MissionName::Mission5);  // the test room: Ada, then Pip on the other side
+    const std::string chat = "UIRoot/Windows/Window_Chat";
+    Frames(1);
+    Tap(chat + "/Catcher");
+    Tap(chat + "/Catcher");
+    ASSERT_EQ(Text(chat + "/Box/Tag1/Name"), "Pip");
+    Game()->BackToStart();  // what Yes in the leave-level box runs
+    EXPECT_FALSE(Shown(chat));
+    EXPECT_TRUE(Shown(kStart));
+
+    Game()->StartMission(MissionName::Mission5);
+    EXPECT_TRUE(Shown(chat));
+    Frames(1);
+    EXPECT_EQ(Text(chat + "/Box/Tag0/Name"), "Ada");
+    EXPECT_EQ(Text(chat + "/Box/Tag1/Name"), "");
+    EXPECT_EQ(Get<tr::Image>(chat + "/Portrait1")->GetSprite(), nullptr);  // no old portrait
+    Seconds(3.1f);
+    EXPECT_EQ(Text(chat + "/Box/Line"), "Thirty characters on one line.");
 }
 
 TEST_F(GameFlow, FinishingALevelUnlocksAndLoadsTheNextBehindABlackScreen) {

@@ -43,6 +43,8 @@ public:
 
 private:
     void AddTip(const tr::SpritePtr& sprite);
+    // Hides and destroys every hint copy in the list.
+    void ClearList();
     // End of the closing motion: the copies go, and the window hides.
     void Closed();
 };

@@ -232,6 +232,9 @@ void UIRoot::BackToStart() {
 }
 
 void UIRoot::BackAction() {
+    if (DialogShown()) return Btn_CWCancel();
+    if (WindowManager::Instance)
+        if (WindowBase* window = WindowManager::Instance->TopModalWindow()) return window->Back();
     if (tr::SceneObject* pop = m_OtherCloseGo.Get(); pop && pop->ActiveInHierarchy()) return Btn_OtherClose();
     if (tr::SceneObject* panel = m_PanelCloseGo.Get(); panel && panel->ActiveInHierarchy()) return Btn_PanelClose();
 }

@@ -79,8 +79,10 @@ public:
     /// Help button: the hint window with every hint of the current level.
     void Btn_ShowTip();
 
-    /// The platform's back action: the pop close button if shown, else the panel close button, else
-    /// nothing, so the back key never throws the player out of the game.
+    /// The platform's back action on what is on top: the dialog box (as Cancel), else the window
+    /// that holds the player (the hints close, the story goes on as on a touch), else the pop close
+    /// button if shown, else the panel close button, else nothing, so the back key never throws the
+    /// player out of the game.
     void BackAction();
     /// True while the dialog box or a window that holds the player is up: the help and home buttons
     /// then take no touches and show dimmed.

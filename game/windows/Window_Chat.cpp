@@ -149,6 +149,8 @@ void Window_Chat::Dismiss() {
 
 bool Window_Chat::IsModal() const { return Owner().ActiveInHierarchy(); }
 
+void Window_Chat::Back() { Btn_ContentClick(); }
+
 void Window_Chat::ClearBox() {
     tr::StopRoutine(*this, kBeginRoutine);
     m_isBegin = false;

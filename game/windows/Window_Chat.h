@@ -35,6 +35,8 @@ public:
     void Dismiss() override;
     /// The story holds the player while the box shows.
     bool IsModal() const override;
+    /// The back action does what a touch on the box does, so it never skips the story unseen.
+    void Back() override;
 
     // Scene data.
     std::array<tr::Ref<tr::Image>, 2> m_ChacaterImages;

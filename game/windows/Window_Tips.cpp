@@ -60,6 +60,8 @@ void Window_Tips::Close() {
 
 bool Window_Tips::IsModal() const { return Owner().ActiveInHierarchy() && !m_CloseSequence.IsPlaying(); }
 
+void Window_Tips::Back() { Btn_CloseWindow(); }
+
 void Window_Tips::Dismiss() {
     m_OpenSequence.Pause();
     m_CloseSequence.Pause();

@@ -30,6 +30,8 @@ public:
     void Dismiss() override;
     /// Up from its opening until its fly-out starts.
     bool IsModal() const override;
+    /// The back action closes the window as its close button does.
+    void Back() override;
 
     // Scene data.
     tr::Ref<tr::Image> m_MaskImage;

@@ -1,5 +1,5 @@
 // The story, the hint window and the dialog box cover the room and the overlay's help and home
-// buttons: touches go to whatever is on top.
+// buttons: touches and the back action go to whatever is on top.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +16,7 @@ const std::string kHelp = "UIRoot/Top/Help";
 const std::string kHome = "UIRoot/Top/Home";
 const std::string kTips = "UIRoot/Windows/Window_Tips";
 const std::string kBox = "UIRoot/Top/Dialog";
+const std::string kPop = "UIRoot/Missions/TestRoom/Room/PopA";
 
 struct Cover {
     const char* name;
@@ -71,4 +72,41 @@ TEST_F(WhatIsOnTop, ATouchOnHelpDuringTheStoryMovesTheStoryOn) {
     Tap(kHelp);
     EXPECT_FALSE(Room()->m_Chat->m_isTypeWord);  // the line shows whole
     EXPECT_FALSE(Shown(kTips));
+}
+
+TEST_F(WhatIsOnTop, TheBackActionClosesTheCoverAndLeavesTheCloseUpUnderIt) {
+    for (const Cover& c : Covers()) {
+        if (c.path == kChat) continue;  // the story has a case of its own below
+        SCOPED_TRACE(c.name);
+        OpenRoom();
+        Take("OpenPopA");
+        ASSERT_TRUE(Shown(kPop));
+        c.open();
+        Back();
+        Seconds(0.6f);
+        EXPECT_FALSE(Shown(c.path));
+        EXPECT_TRUE(Shown(kPop));
+        EXPECT_EQ(CurrentMissionName(), "Mission5");  // the box closed as Cancel
+        Back();
+        EXPECT_FALSE(Shown(kPop));
+    }
+}
+
+TEST_F(WhatIsOnTop, TheBackActionDuringTheStoryDoesWhatATouchOnItDoes) {
+    OpenRoom();
+    Take("OpenPopA");
+    Room()->m_Chat->OpenWindow(Room()->m_ChatDatas[0], nullptr);
+    Frames(1);
+    Back();  // the first line shows whole
+    EXPECT_FALSE(Room()->m_Chat->m_isTypeWord);
+    EXPECT_EQ(Room()->m_Chat->m_nowIndex, 1);
+    Back();  // the second line
+    EXPECT_EQ(Room()->m_Chat->m_nowIndex, 2);
+    EXPECT_TRUE(Shown(kPop));
+    Back();
+    Back();  // the story closes; the close-up is still there
+    EXPECT_FALSE(Shown(kChat));
+    EXPECT_TRUE(Shown(kPop));
+    Back();
+    EXPECT_FALSE(Shown(kPop));
 }

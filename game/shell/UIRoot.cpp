@@ -158,10 +158,6 @@ bool UIRoot::DialogShown() const {
     return box && box->ActiveInHierarchy();
 }
 
-bool UIRoot::HudBlocked() const {
-    return DialogShown() || (WindowManager::Instance && WindowManager::Instance->TopModalWindow());
-}
-
 void UIRoot::RefreshHudTouch() {
     // The windows lie under the buttons in draw order, so the buttons dim themselves; the dialog
     // box draws its own dim over them.

@@ -84,9 +84,6 @@ public:
     /// button if shown, else the panel close button, else nothing, so the back key never throws the
     /// player out of the game.
     void BackAction();
-    /// True while the dialog box or a window that holds the player is up: the help and home buttons
-    /// then take no touches and show dimmed.
-    bool HudBlocked() const;
 
 protected:
     void Update(float dt) override;
@@ -102,7 +99,8 @@ private:
     void CloseDialog(bool yes);
     // Restarts the mask transition; `atBlack` runs once, when the screen is fully black.
     void DarkTransition(std::function<void()> atBlack);
-    // Makes the help and home buttons touchable and lit, or not, as HudBlocked says.
+    // The help and home buttons take no touches while the dialog box or a window that holds the
+    // player is up, and dim under such a window.
     void RefreshHudTouch();
     // True while the dialog box is shown, opening or closing.
     bool DialogShown() const;

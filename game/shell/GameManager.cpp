@@ -51,7 +51,8 @@ void GameManager::Start() {
 }
 
 void GameManager::StartMission(MissionName name) {
-    m_MissionManager->OpenMission(name);
+    // A level whose asset is missing (logged by the loader) leaves the player on the start window.
+    if (!m_MissionManager->OpenMission(name)) return;
     m_WindowManager->CloseWindow(WindowName::Window_Start);
     if (UIRoot* ui = m_UIRoot.Get()) ui->MissionStart();
     m_SoundManager->PlayGameBGM();
@@ -70,12 +71,23 @@ void GameManager::GoNext() {
     }
     if (tr::SettingsStore* settings = Settings()) settings->SetInt(ToString(*name), 1);
     if (Window_Start* start = m_WindowStart.Get()) start->UnLockMission(next);
-    if (UIRoot* ui = m_UIRoot.Get()) ui->NewMission(*name);
+    DismissLevelWindows();
+    UIRoot* ui = m_UIRoot.Get();
+    // The next level's card stays unlocked, but a missing room falls back to the start window.
+    if (ui && !ui->NewMission(*name)) BackToStart();
+}
+
+void GameManager::DismissLevelWindows() {
+    if (!m_WindowManager) return;
+    // The story and the hints belong to the level: they go with it, and nothing runs for it.
+    m_WindowManager->DismissWindow(WindowName::Window_Chat);
+    m_WindowManager->DismissWindow(WindowName::Window_Tips);
 }
 
 void GameManager::BackToStart() {
-    if (!m_MissionManager || !m_MissionManager->m_MissionNow) return tr::Log::Error("GameManager.BackToStart: no level is open");
-    m_MissionManager->CloseMissionNow();
+    if (!m_MissionManager || !m_WindowManager) return tr::Log::Error("GameManager.BackToStart: the game has not started");
+    DismissLevelWindows();
+    if (m_MissionManager->m_MissionNow) m_MissionManager->CloseMissionNow();
     m_WindowManager->OpenWindow(WindowName::Window_Start);
     m_WindowManager->CloseWindow(WindowName::Window_Bag);
     if (UIRoot* ui = m_UIRoot.Get()) ui->BackToStart();

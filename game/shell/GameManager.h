@@ -20,11 +20,14 @@ public:
     /// Builds started with --dev show the testers' buttons on the start window.
     static inline bool ShowTesterButtons = false;
 
-    /// Loads the level, hides the start window, shows the level's buttons and plays its music.
+    /// Loads the level, hides the start window, shows the level's buttons and plays its music; a
+    /// level that cannot be loaded leaves the start window as it is.
     void StartMission(MissionName name);
-    /// The player left the room: unlock and load the next level, or congratulate after the last.
+    /// The player left the room: unlock and load the next level, or congratulate after the last. A
+    /// next level that cannot be loaded stays unlocked, and the game returns to the start window.
     void GoNext();
-    /// Closes the level and returns to the start window with its music.
+    /// Closes the level (when one is open) with its dialogue and hints, and returns to the start
+    /// window with its music.
     void BackToStart();
 
     WindowManager* m_WindowManager = nullptr;
@@ -37,6 +40,10 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    // Hides the dialogue and the hint window at once, as a level goes away.
+    void DismissLevelWindows();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "game/framework/MissionBase.h"
 #include "game/framework/PanelBase.h"
 #include "game/shell/BigItemView.h"
 #include "game/shell/MissionManager.h"
@@ -19,6 +20,13 @@
 namespace game {
 
 UIRoot* UIRoot::Instance = nullptr;
+
+namespace {
+
+// The help and home buttons while a window holds the player: as dark as the room under the hints' backdrop.
+const tr::Color kHudBlockedTint{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
 
 void UIRoot::SetActive(const tr::Ref<tr::SceneObject>& o, bool on) {
     if (tr::SceneObject* obj = o.Get()) {
@@ -166,12 +174,25 @@ void UIRoot::CloseAllPop() {
         m_PopCloseStacks.pop_back();
         if (close) close();
     }
+    RefreshHudTouch();
+    SetActive(m_OtherCloseGo, false);
+}
+
+bool UIRoot::DialogShown() const {
+    tr::SceneObject* box = m_CWGo.Get();
+    return box && box->ActiveInHierarchy();
+}
+
+void UIRoot::RefreshHudTouch() {
+    // The windows lie under the buttons in draw order, so the buttons dim themselves; the dialog
+    // box draws its own dim over them.
+    bool underWindow = WindowManager::Instance && WindowManager::Instance->TopModalWindow();
+    bool free = !underWindow && !DialogShown();
     for (const tr::Ref<tr::Image>& button : {m_HelpBtnImage, m_HomeBtnImage})
         if (tr::Image* img = button.Get()) {
-            img->SetClickable(true);
-            img->SetColor(tr::Color::White());
+            img->SetClickable(free);
+            img->SetColor(underWindow ? kHudBlockedTint : tr::Color::White());
         }
-    SetActive(m_OtherCloseGo, false);
 }
 
 void UIRoot::Btn_PanelClose() {
@@ -201,22 +222,25 @@ void UIRoot::ShowClickEffect() {
     m_ringSpin.Restart();
 }
 
-void UIRoot::NewMission(MissionName name) {
+bool UIRoot::NewMission(MissionName name) {
     if (tr::Image* mask = m_DarkMaskImage.Get()) mask->SetColor(tr::Color::Black());
     SetActive(m_PanelCloseGo, false);
     SetActive(m_OtherCloseGo, false);
     m_PanelCloseStacks.clear();
     m_PopCloseStacks.clear();
+    bool opened = false;
     if (MissionManager* missions = MissionManager::Instance) {
-        missions->CloseMissionNow();
-        missions->OpenMission(name);
+        if (missions->m_MissionNow) missions->CloseMissionNow();
+        opened = missions->OpenMission(name) != nullptr;
     }
     if (tr::Image* mask = m_DarkMaskImage.Get()) tr::tween::FadeAlpha(*mask, 0, 2).SetEase(tr::Ease::Linear);
+    return opened;
 }
 
 void UIRoot::MissionStart() {
     SetActive(m_HelpBtnGo, true);
     SetActive(m_HomeBtnGo, true);
+    RefreshHudTouch();
 }
 
 void UIRoot::BackToStart() {
@@ -229,6 +253,9 @@ void UIRoot::BackToStart() {
 }
 
 void UIRoot::BackAction() {
+    if (DialogShown()) return Btn_CWCancel();
+    if (WindowManager::Instance)
+        if (WindowBase* window = WindowManager::Instance->TopModalWindow()) return window->Back();
     if (tr::SceneObject* pop = m_OtherCloseGo.Get(); pop && pop->ActiveInHierarchy()) return Btn_OtherClose();
     if (tr::SceneObject* panel = m_PanelCloseGo.Get(); panel && panel->ActiveInHierarchy()) return Btn_PanelClose();
 }
@@ -237,6 +264,8 @@ void UIRoot::Update(float) {
     tr::Engine* engine = tr::Engine::Current();
     if (!engine) return;
     for (int i = 0; i < engine->LastInput().backPresses; ++i) BackAction();
+    // Windows and the dialog box open and close from many places; the buttons follow each frame.
+    RefreshHudTouch();
 }
 
 void UIRoot::OnDestroy() {

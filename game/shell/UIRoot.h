@@ -75,8 +75,9 @@ public:
     void Btn_OtherClose();
     /// Shows the touch ring at the pointer unless something clickable of the overlay lies there.
     void ShowClickEffect();
-    /// Swaps the level behind a black screen that clears over two seconds.
-    void NewMission(MissionName name);
+    /// Swaps the level behind a black screen that clears over two seconds; false when the new level
+    /// could not be loaded (the old one is gone all the same).
+    bool NewMission(MissionName name);
     /// Shows the help and home buttons.
     void MissionStart();
     /// Hides the level's buttons and forgets both stacks without running any close action.
@@ -92,8 +93,10 @@ public:
     /// Help button: the hint window with every hint of the current level.
     void Btn_ShowTip();
 
-    /// The platform's back action: the pop close button if shown, else the panel close button, else
-    /// nothing, so the back key never throws the player out of the game.
+    /// The platform's back action on what is on top: the dialog box (as Cancel), else the window
+    /// that holds the player (the hints close, the story goes on as on a touch), else the pop close
+    /// button if shown, else the panel close button, else nothing, so the back key never throws the
+    /// player out of the game.
     void BackAction();
 
 protected:
@@ -110,6 +113,11 @@ private:
     void CloseDialog(bool yes);
     // Restarts the mask transition; `atBlack` runs once, when the screen is fully black.
     void DarkTransition(std::function<void()> atBlack);
+    // The help and home buttons take no touches while the dialog box or a window that holds the
+    // player is up, and dim under such a window.
+    void RefreshHudTouch();
+    // True while the dialog box is shown, opening or closing.
+    bool DialogShown() const;
     tr::Tween m_ringShrink, m_ringSpin;
     PopId m_lastPopId = 0;
 };

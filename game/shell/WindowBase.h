@@ -17,6 +17,13 @@ public:
     virtual void Close();
     /// Close button: the click, then hiding through the manager.
     void Btn_CloseWindow();
+    /// True while the window is up and holds the player's attention: the overlay's help and home
+    /// buttons take no touches and the back action goes to the window. Plain windows never are.
+    virtual bool IsModal() const { return false; }
+    /// The back action while the window is modal.
+    virtual void Back() {}
+    /// Hides the window at once for a level that is going away; nothing runs on the level's behalf.
+    virtual void Dismiss() { Close(); }
 
     WindowName m_WindowName = WindowName::None;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "game/shell/AppConst.h"
 #include "game/shell/PrefabCopy.h"
 #include "game/shell/WindowBase.h"
@@ -44,6 +45,19 @@ void WindowManager::CloseWindow(WindowName name) {
         return;
     }
     it->second->Close();
+}
+
+void WindowManager::DismissWindow(WindowName name) {
+    auto it = m_windowDic.find(name);
+    if (it != m_windowDic.end() && it->second) it->second->Dismiss();
+}
+
+WindowBase* WindowManager::TopModalWindow() const {
+    tr::SceneObject* root = m_Root.Get();
+    if (!root) return nullptr;
+    for (std::size_t i = root->ChildCount(); i-- > 0;)
+        if (auto* window = root->Child(i)->GetComponent<WindowBase>(); window && window->IsModal()) return window;
+    return nullptr;
 }
 
 WindowBase* WindowManager::GetWindow(WindowName name) {

@@ -28,6 +28,11 @@ public:
     }
     /// Hides a created window; logs when the window was never created.
     void CloseWindow(WindowName name);
+    /// Hides a created window at once for a level that is going away; nothing when it was never made.
+    void DismissWindow(WindowName name);
+    /// The shown window that holds the player's attention (see WindowBase::IsModal) drawn on top,
+    /// or none.
+    WindowBase* TopModalWindow() const;
     /// The created window of that name, shown or hidden, without changing it; none (warned) otherwise.
     WindowBase* GetWindow(WindowName name);
     template <class T>

@@ -18,6 +18,7 @@ constexpr float kPortraitFade = 0.5f;
 constexpr float kTagResize = 0.25f;
 constexpr float kTagPadding = 40;
 const tr::Color kListenerGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr const char* kBeginRoutine = "begin";
 
 std::string TextOf(const std::string& id) { return LanguageManager::Instance ? LanguageManager::Instance->GetText(id) : std::string(); }
 
@@ -40,6 +41,10 @@ void Window_Chat::Init(WindowManager* manager, WindowName name) {
 
 void Window_Chat::OpenWindow(const ChatDatas& datas, std::function<void()> FinishedCallBack) {
     if (!Owner().ActiveInHierarchy()) Open();
+    // A dialogue still on show is cut short: its callback never runs, and the new one starts
+    // from its first line in a cleared box.
+    m_FinishedCallBack = nullptr;
+    ClearBox();
     if (datas.m_NPCChatData.empty()) {
         if (m_manager) m_manager->CloseWindow(WindowName::Window_Chat);
         return;
@@ -47,7 +52,7 @@ void Window_Chat::OpenWindow(const ChatDatas& datas, std::function<void()> Finis
     m_FinishedCallBack = std::move(FinishedCallBack);
     m_cursor.Play();
     m_datas = datas;
-    tr::StartRoutine(*this, BeginAfterAFrame());
+    tr::StartRoutine(*this, BeginAfterAFrame(), kBeginRoutine);
 }
 
 tr::Routine Window_Chat::BeginAfterAFrame() {
@@ -125,6 +130,29 @@ void Window_Chat::Btn_ContentClick() {
 }
 
 void Window_Chat::Close() {
+    ClearBox();
+    m_cursor.Pause();
+    if (m_FinishedCallBack) {
+        auto callback = std::move(m_FinishedCallBack);
+        m_FinishedCallBack = nullptr;
+        callback();
+    }
+    m_isBegin = false;
+    WindowBase::Close();
+}
+
+void Window_Chat::Dismiss() {
+    m_FinishedCallBack = nullptr;
+    Close();
+}
+
+bool Window_Chat::IsModal() const { return Owner().ActiveInHierarchy(); }
+
+void Window_Chat::Back() { Btn_ContentClick(); }
+
+void Window_Chat::ClearBox() {
+    tr::StopRoutine(*this, kBeginRoutine);
+    m_isBegin = false;
     for (int i = 0; i < 2; ++i) {
         if (tr::Image* p = m_ChacaterImages[i].Get()) {
             tr::tween::KillAll(*p);
@@ -143,14 +171,6 @@ void Window_Chat::Close() {
     m_nowIndex = 0;
     m_chacaterIndex = 1;
     m_isTypeWord = false;
-    m_cursor.Pause();
-    if (m_FinishedCallBack) {
-        auto callback = std::move(m_FinishedCallBack);
-        m_FinishedCallBack = nullptr;
-        callback();
-    }
-    m_isBegin = false;
-    WindowBase::Close();
 }
 
 }  // namespace game

@@ -23,13 +23,20 @@ namespace game {
 class Window_Chat : public WindowBase {
 public:
     void Init(WindowManager* manager, WindowName name) override;
-    /// Starts a dialogue; its first line types one frame later. A dialogue without lines closes the
-    /// window at once, and its callback is not run.
+    /// Starts a dialogue from its first line, which types one frame later; a dialogue still on show
+    /// is cut short without its callback. A dialogue without lines closes the window at once, and
+    /// its callback is not run.
     void OpenWindow(const ChatDatas& datas, std::function<void()> FinishedCallBack);
     /// Finishes the typing, shows the next line, or closes after the last.
     void Btn_ContentClick();
     /// Clears the box, runs the callback, then hides the window.
     void Close() override;
+    /// Clears and hides the box without running the callback.
+    void Dismiss() override;
+    /// The story holds the player while the box shows.
+    bool IsModal() const override;
+    /// The back action does what a touch on the box does, so it never skips the story unseen.
+    void Back() override;
 
     // Scene data.
     std::array<tr::Ref<tr::Image>, 2> m_ChacaterImages;
@@ -49,6 +56,8 @@ public:
     std::function<void()> m_FinishedCallBack;
 
 private:
+    // Portraits, tags and line emptied, back to the first line on side 1, nothing typing or pending.
+    void ClearBox();
     void ShowLine();
     tr::Routine BeginAfterAFrame();
     tr::Tween m_cursor, m_typing;

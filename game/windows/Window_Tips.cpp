@@ -24,6 +24,8 @@ void Window_Tips::Init(WindowManager* manager, WindowName name) {
 
 void Window_Tips::Open() {
     m_mission = MissionManager::Instance ? MissionManager::Instance->m_MissionNow.Get() : nullptr;
+    // Opened again during its fly-out: the fly-out must not hide the window or empty it afterwards.
+    if (m_CloseSequence.IsPlaying()) m_CloseSequence.Pause();
     m_OpenSequence.Restart();
     WindowBase::Open();
 }
@@ -32,6 +34,7 @@ void Window_Tips::OpenFullTip() {
     tr::SceneObject* list = m_HelpContentTrans.Get();
     if (!list) return tr::Log::Error("Window_Tips: the hint list is missing from the scene data");
     list->Layout().SetLocalPosition({list->Layout().LocalPosition().x, 0});
+    ClearList();  // the list shows the level's hints once, whatever an earlier opening left
     if (MissionBase* mission = m_mission.Get())
         for (const tr::SpritePtr& sprite : mission->m_TipSprites) AddTip(sprite);
     if (tr::SceneObject* panel = m_ShowTipPanel.Get()) panel->SetActive(true);
@@ -55,10 +58,29 @@ void Window_Tips::Close() {
     if (!m_CloseSequence.IsPlaying()) m_CloseSequence.Restart();
 }
 
+bool Window_Tips::IsModal() const { return Owner().ActiveInHierarchy() && !m_CloseSequence.IsPlaying(); }
+
+void Window_Tips::Back() { Btn_CloseWindow(); }
+
+void Window_Tips::Dismiss() {
+    m_OpenSequence.Pause();
+    m_CloseSequence.Pause();
+    Closed();
+}
+
+void Window_Tips::ClearList() {
+    tr::SceneObject* list = m_HelpContentTrans.Get();
+    tr::Scene* scene = list ? list->GetScene() : nullptr;
+    if (!scene) return;
+    // Destroying waits for the frame's end; hidden at once, the old copies neither draw nor take room.
+    for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+        list->Child(i)->SetActive(false);
+        scene->Destroy(list->Child(i));
+    }
+}
+
 void Window_Tips::Closed() {
-    if (tr::SceneObject* list = m_HelpContentTrans.Get())
-        if (tr::Scene* scene = list->GetScene())
-            for (std::size_t i = 0; i < list->ChildCount(); ++i) scene->Destroy(list->Child(i));
+    ClearList();
     if (tr::SceneObject* panel = m_ShowTipPanel.Get()) panel->SetActive(false);
     m_mission = nullptr;
     WindowBase::Close();

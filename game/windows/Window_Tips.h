@@ -26,6 +26,12 @@ public:
     void OpenFullTip() override;
     /// Plays the closing motion once; the window empties and hides when it ends.
     void Close() override;
+    /// Empties and hides the window at once, without its motion.
+    void Dismiss() override;
+    /// Up from its opening until its fly-out starts.
+    bool IsModal() const override;
+    /// The back action closes the window as its close button does.
+    void Back() override;
 
     // Scene data.
     tr::Ref<tr::Image> m_MaskImage;
@@ -39,6 +45,8 @@ public:
 
 private:
     void AddTip(const tr::SpritePtr& sprite);
+    // Hides and destroys every hint copy in the list.
+    void ClearList();
     // End of the closing motion: the copies go, and the window hides.
     void Closed();
 };

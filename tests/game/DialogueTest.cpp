@@ -149,3 +149,29 @@ TEST_F(Dialogue, ADialogueWithoutLinesShowsAndHidesAtOnceWithoutItsCallback) {
     EXPECT_FALSE(Obj(kChat)->ActiveSelf());
     EXPECT_FALSE(called);
 }
+
+TEST_F(Dialogue, ADialogueOpenedOverAnotherStartsFromItsFirstLineAndOnlyItsCallbackRuns) {
+    OpenRoom();
+    int first = 0, second = 0;
+    Chat()->OpenWindow(Talk({{0, "T_LINE_3"}, {1, "T_LINE_3"}, {1, "T_LINE_3"}}), [&] { ++first; });
+    Frames(1);
+    TapBox();
+    TapBox();  // Pip on side 1, Ada greyed
+    ASSERT_EQ(Chat()->m_nowIndex, 2);
+    Chat()->OpenWindow(Talk({{1, "T_LINE_1"}, {0, "T_LINE_3"}}), [&] { ++second; });
+    Chat()->Btn_ContentClick();  // the new one waits its frame like any other: nothing
+    EXPECT_EQ(Chat()->m_nowIndex, 0);
+    Frames(1);
+    EXPECT_EQ(Chat()->m_nowIndex, 1);
+    EXPECT_TRUE(Chat()->m_isTypeWord);
+    Seconds(3.1f);
+    // Pip's first line, on side 0 of a cleared box: nothing of Ada is left.
+    EXPECT_EQ(Line(), "Thirty characters on one line.");
+    EXPECT_EQ(Tag(0), "Pip");
+    EXPECT_EQ(Tag(1), "");
+    EXPECT_EQ(Portrait(1)->GetSprite(), nullptr);
+    for (int i = 0; i < 3; ++i) TapBox();  // Ada, shown whole, then the close
+    EXPECT_FALSE(Obj(kChat)->ActiveSelf());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}

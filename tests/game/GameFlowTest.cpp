@@ -94,7 +94,7 @@ TEST_F(GameFlow, TheCardStartsTheLevelWithItsButtonsAndMusic) {
     EXPECT_EQ(LastMusic(), "music 1_level from start");
 }
 
-TEST_F(GameFlow, AMissingLevelIsLoggedOnceAndTheGameGoesOn) {
+TEST_F(GameFlow, AMissingLevelIsLoggedOnceAndThePlayerStaysAtTheStartWindow) {
     levelAssets[MissionName::Mission8] = "Prefabs/TestRooms/NoSuchRoom";  // a slot whose prefab is not there
     Launch();
     tr::LogCapture log;
@@ -102,8 +102,59 @@ TEST_F(GameFlow, AMissingLevelIsLoggedOnceAndTheGameGoesOn) {
     EXPECT_TRUE(log.Contains("Prefabs/TestRooms/下不存在关卡预制体NoSuchRoom", tr::LogKind::Error));
     EXPECT_EQ(log.Count(tr::LogKind::Error), 1);
     EXPECT_EQ(CurrentLevel(), "none");
-    EXPECT_FALSE(Shown(kStart));
-    EXPECT_TRUE(Shown("UIRoot/Top/Home"));
+    EXPECT_TRUE(Shown(kStart));
+    EXPECT_FALSE(Shown("UIRoot/Top/Help"));
+    EXPECT_FALSE(Shown("UIRoot/Top/Home"));
+    EXPECT_EQ(LastMusic(), "music 2_start from start");
+    EXPECT_TRUE(Reaches(kStart + "/Card/Picture"));
+}
+
+TEST_F(GameFlow, LeavingTheLastBuiltLevelFallsBackToTheStartWindowEveryTime) {
+    levelAssets[MissionName::Mission8] = "Prefabs/TestRooms/NoSuchRoom";  // the level after 7 is not built
+    PlayLevel(7);  // the shipped level 1, mid-story
+    tr::LogCapture log;
+    Game()->GoNext();
+    EXPECT_TRUE(log.Contains("Prefabs/TestRooms/下不存在关卡预制体NoSuchRoom", tr::LogKind::Error));
+    EXPECT_EQ(log.Count(tr::LogKind::Error), 1);
+    EXPECT_EQ(Settings().GetInt("Mission8", 0), 1);  // the card stays unlocked for when the room lands
+    EXPECT_EQ(CurrentLevel(), "none");
+    EXPECT_TRUE(Shown(kStart));
+    EXPECT_EQ(Text(kStart + "/Card/Badge/Numeral"), "Ⅷ");
+    for (const char* hidden : {"Top/Help", "Top/Home", "Top/PanelClose", "Top/PopClose", "Windows/Window_Bag", "Windows/Window_Chat"})
+        EXPECT_FALSE(Shown(std::string("UIRoot/") + hidden)) << hidden;
+    EXPECT_EQ(LastMusic(), "music 2_start from start");
+    Seconds(2.1f);
+    EXPECT_FLOAT_EQ(Get<tr::Image>("UIRoot/Top/DarkMask")->Alpha(), 0.0f);  // no black screen left
+    EXPECT_EQ(Obj("UIRoot/Missions")->ChildCount(), 0u);
+
+    // Its card leads back to the same start window, never into an empty room.
+    ASSERT_TRUE(Tap(kStart + "/Card/Picture"));
+    EXPECT_EQ(log.Count(tr::LogKind::Error), 2);
+    EXPECT_TRUE(Shown(kStart));
+    EXPECT_FALSE(Shown("UIRoot/Top/Home"));
+    EXPECT_TRUE(Reaches(kStart + "/Card/Picture"));
+}
+
+TEST_F(GameFlow, LeavingMidStoryClosesItAndTheNextVisitTellsItFromTheFirstLine) {
+    Launch();
+    Game()->StartMission(MissionName::Mission5);  // the test room: Ada, then Pip on the other side
+    const std::string chat = "UIRoot/Windows/Window_Chat";
+    Frames(1);
+    Tap(chat + "/Catcher");
+    Tap(chat + "/Catcher");
+    ASSERT_EQ(Text(chat + "/Box/Tag1/Name"), "Pip");
+    Game()->BackToStart();  // what Yes in the leave-level box runs
+    EXPECT_FALSE(Shown(chat));
+    EXPECT_TRUE(Shown(kStart));
+
+    Game()->StartMission(MissionName::Mission5);
+    EXPECT_TRUE(Shown(chat));
+    Frames(1);
+    EXPECT_EQ(Text(chat + "/Box/Tag0/Name"), "Ada");
+    EXPECT_EQ(Text(chat + "/Box/Tag1/Name"), "");
+    EXPECT_EQ(Get<tr::Image>(chat + "/Portrait1")->GetSprite(), nullptr);  // no old portrait
+    Seconds(3.1f);
+    EXPECT_EQ(Text(chat + "/Box/Line"), "Thirty characters on one line.");
 }
 
 TEST_F(GameFlow, FinishingALevelUnlocksAndLoadsTheNextBehindABlackScreen) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/RatioFitter.h"
 #include "engine/ui/Text.h"
 #include "game/shell/UIRoot.h"
@@ -72,4 +74,42 @@ TEST_F(HintWindow, ClosingWhileItOpensFreezesTheOpeningAndFliesOut) {
     EXPECT_FALSE(Obj(kTips)->ActiveSelf());
     EXPECT_FLOAT_EQ(Obj(kTips + "/Body")->Layout().anchoredPosition.y, 450.0f);
     EXPECT_NE(body, 450.0f);
+}
+
+TEST_F(HintWindow, EveryWayOfOpeningItAgainShowsTheLevelsHintsExactlyOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> beforeHelp;
+    };
+    const std::vector<Case> cases = {
+        {"again while it shows", [&] {
+             Tap("UIRoot/Top/Help");
+             Seconds(1);
+         }},
+        {"during its fly-out", [&] {
+             Tap("UIRoot/Top/Help");
+             Seconds(1);
+             Tap(kTips + "/Body/Close");
+             Seconds(0.2f);
+         }},
+        {"after leaving the level with it open", [&] {
+             Tap("UIRoot/Top/Help");
+             Seconds(1);
+             Game()->BackToStart();
+             EXPECT_FALSE(Obj(kTips)->ActiveSelf());
+             Game()->StartMission(MissionName::Mission5);
+             ReadDialogue();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenRoom();
+        c.beforeHelp();
+        UIRoot::Instance->Btn_ShowTip();  // what a touch on help does, wherever it could land
+        Seconds(1.1f);
+        EXPECT_TRUE(Obj(kTips)->ActiveSelf());
+        EXPECT_EQ(Pictures(), (std::vector<std::string>{"Sprites/Demo/backdrop", "Sprites/Demo/door", "Sprites/Demo/key"}));
+        EXPECT_FLOAT_EQ(Obj(kTips + "/Body")->Layout().anchoredPosition.y, 0.0f);
+        EXPECT_EQ(Get<Window_Tips>(kTips)->m_mission.Get(), Room());
+    }
 }

@@ -34,6 +34,26 @@ struct Level1 : ::testing::Test, testing_support::RoomHarness {
         ASSERT_TRUE(Obj(room + "Railing")->ActiveInHierarchy());
     }
     Panel1_Railing* Railing() { return Get<Panel1_Railing>(room + "Railing"); }
+    // A tap at a point of the object, given from its centre in its own units.
+    void TapAt(const std::string& path, tr::Vec2 fromCentre) {
+        tr::SceneObject* o = Obj(path);
+        ASSERT_NE(o, nullptr) << path;
+        tr::Vec2 screen = engine->MainCamera().WorldToScreen(o->Layout().LocalToWorld().Apply(o->Layout().LocalRect().Center() + fromCentre));
+        platform.input.SetPointer(true, screen);
+        Frames(1);
+        platform.input.SetPointer(false, screen);
+        Frames(1);
+    }
+    // Opens the chest close-up and sets 5 2 8 on its wheels: the chest opens on the whistle.
+    void SolveChest() {
+        Tap(room + "Chest");
+        Get<Pop1_Box>(room + "BoxPop")->m_myKey = {5, 2, 7};
+        Tap(room + "BoxPop/Scene/Padlock");
+        ASSERT_TRUE(Obj(room + "BoxPop/Scene/Wheels")->ActiveSelf());
+        Tap(room + "BoxPop/Scene/Wheels/W2/Touch");
+        Seconds(1.2f);
+        ASSERT_TRUE(Image("BoxPop/Scene/Whistle")->Clickable());
+    }
 };
 
 }  // namespace
@@ -210,4 +230,18 @@ TEST_F(Level1, ANameTheLevelNeverDeclaredIsAnErrorWhereverTheBagIsAsked) {
     auto before = errors();
     Hold("Knife");  // a declared name is asked for quietly
     EXPECT_EQ(errors(), before);
+}
+
+TEST_F(Level1, TheOpenChestClosesTheCloseUpOnlyOnceTheWhistleIsTaken) {
+    SolveChest();
+    // Beside the whistle, inside the open chest's picture: a near miss must not lose the view.
+    for (tr::Vec2 beside : {tr::Vec2{-220, -150}, tr::Vec2{220, -150}, tr::Vec2{-200, 150}}) {
+        TapAt(room + "BoxPop/Scene/Open", beside);
+        EXPECT_TRUE(Obj(room + "BoxPop")->ActiveSelf()) << beside.x << ", " << beside.y;
+    }
+    Tap(room + "BoxPop/Scene/Whistle");
+    BagItem* whistle = nullptr;
+    EXPECT_TRUE(Bag()->HasItem("Whistle", whistle));
+    TapAt(room + "BoxPop/Scene/Open", {-220, -150});
+    EXPECT_FALSE(Obj(room + "BoxPop")->ActiveSelf());
 }

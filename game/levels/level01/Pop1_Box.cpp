@@ -22,6 +22,8 @@ void Pop1_Box::Btn_GetWhistle() {
     if (Mission1* mission = m_Mission.Get(); mission && mission->m_Bag)
         mission->m_Bag->GetItem(std::make_shared<ItemInfo>(level01::kWhistle, m_WhistleSprite, ItemType::Normal, nullptr));
     m_IsPasswordOver = true;
+    // Only the empty chest closes the close-up: a tap beside the whistle must not lose the view.
+    if (tr::Image* chest = m_BoxOpenImage.Get()) chest->SetClickable(true);
 }
 
 }  // namespace game

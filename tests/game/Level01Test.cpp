@@ -44,6 +44,22 @@ struct Level1 : ::testing::Test, testing_support::RoomHarness {
         platform.input.SetPointer(false, screen);
         Frames(1);
     }
+    // A finger drawn across the object from one point to another (given from its centre), in
+    // steps short enough for the brush to leave no gaps, then lifted.
+    void Rub(const std::string& path, tr::Vec2 from, tr::Vec2 to) {
+        tr::SceneObject* o = Obj(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto screen = [&](tr::Vec2 p) {
+            return engine->MainCamera().WorldToScreen(o->Layout().LocalToWorld().Apply(o->Layout().LocalRect().Center() + p));
+        };
+        const int steps = 12;
+        for (int i = 0; i <= steps; ++i) {
+            platform.input.SetPointer(true, screen(from + (to - from) * (static_cast<float>(i) / steps)));
+            Frames(1);
+        }
+        platform.input.SetPointer(false, screen(to));
+        Frames(1);
+    }
     // Opens the chest close-up and sets 5 2 8 on its wheels: the chest opens on the whistle.
     void SolveChest() {
         Tap(room + "Chest");
@@ -244,4 +260,26 @@ TEST_F(Level1, TheOpenChestClosesTheCloseUpOnlyOnceTheWhistleIsTaken) {
     EXPECT_TRUE(Bag()->HasItem("Whistle", whistle));
     TapAt(room + "BoxPop/Scene/Open", {-220, -150});
     EXPECT_FALSE(Obj(room + "BoxPop")->ActiveSelf());
+}
+
+TEST_F(Level1, RubbingTheVisibleGrimeCleansTheWallThoughItsCornersAreLeftAlone) {
+    // The strokes stay 30 px clear of each corner of the 400 x 300 picture, where the bricks show
+    // round the grime; the grime itself is rubbed everywhere.
+    const std::string wall = room + "Wall";
+    const tr::Vec2 strokes[][2] = {
+        {{-120, 100}, {120, 100}}, {{-120, 0}, {120, 0}}, {{-120, -100}, {120, -100}},  // rows
+        {{-150, 70}, {-150, -70}}, {{150, 70}, {150, -70}},                                // the sides
+    };
+    Hold("Brush");
+    for (int i = 0; i < 4; ++i) {
+        BagItem* brush = nullptr;
+        ASSERT_TRUE(Bag()->HasItem("Brush", brush)) << "the wall took the brush after stroke " << i;
+        Rub(wall, strokes[i][0], strokes[i][1]);
+    }
+    Rub(wall, strokes[4][0], strokes[4][1]);
+    auto* earser = Get<UIWallEarser>(wall);
+    for (auto [x, y] : {std::pair{0, 0}, {399, 0}, {0, 299}, {399, 299}})
+        EXPECT_EQ(earser->NowTex()->GetPixel(x, y).a, earser->RegionTex()->GetPixel(x, y).a) << "corner " << x << ", " << y << " was rubbed";
+    BagItem* brush = nullptr;
+    EXPECT_FALSE(Bag()->HasItem("Brush", brush)) << "the wall looks clean but kept the brush; coverage " << earser->Coverage();
 }

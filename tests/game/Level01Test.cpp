@@ -283,3 +283,41 @@ TEST_F(Level1, RubbingTheVisibleGrimeCleansTheWallThoughItsCornersAreLeftAlone) 
     BagItem* brush = nullptr;
     EXPECT_FALSE(Bag()->HasItem("Brush", brush)) << "the wall looks clean but kept the brush; coverage " << earser->Coverage();
 }
+
+TEST_F(Level1, EveryViewThatShowsTheWindowOrTheChestShowsWhatThePlayerChanged) {
+    // Each change the player makes, and the pictures that show it in the room and the other views.
+    struct Shown {
+        const char* picture;
+        float before, after;
+    };
+    auto expectAll = [&](std::initializer_list<Shown> pictures, bool after) {
+        for (const Shown& p : pictures)
+            EXPECT_FLOAT_EQ(Image(p.picture)->Alpha(), after ? p.after : p.before) << p.picture << (after ? " after" : " before");
+    };
+    const auto cord = {Shown{"CordWhole", 1, 0},         Shown{"CordCut", 0, 1},
+                       Shown{"WindowClosed", 0, 1},      Shown{"MoonBeam", 1, 0},
+                       Shown{"Railing/WindowClosed", 0, 1}, Shown{"Railing/MoonBeam", 1, 0}};
+    expectAll(cord, false);
+    Hold("Knife");
+    Tap(room + "Window");
+    Tap(room + "LinePop/Scene/CordWhole");
+    Seconds(3.1f);  // the knife saws for 2 s, the views fade over 1 s
+    expectAll(cord, true);
+    Tap("UIRoot/Top/PopClose");
+    Seconds(0.3f);
+
+    const auto chest = {Shown{"Chest", 1, 1}, Shown{"ChestOpen", 0, 1}, Shown{"ChestWhistle", 0, 1}};
+    expectAll(chest, false);
+    SolveChest();
+    Seconds(1);
+    expectAll(chest, true);
+    Tap(room + "BoxPop/Scene/Whistle");
+    Seconds(1.05f);
+    EXPECT_FLOAT_EQ(Image("ChestWhistle")->Alpha(), 0.0f) << "the room still shows the whistle that was taken";
+    EXPECT_FLOAT_EQ(Image("ChestOpen")->Alpha(), 1.0f);
+    // The open chest in the room lets the touch through to the chest, which opens the close-up again.
+    Tap(room + "BoxPop/Scene/Open");
+    ASSERT_FALSE(Obj(room + "BoxPop")->ActiveSelf());
+    Tap(room + "ChestOpen");
+    EXPECT_TRUE(Obj(room + "BoxPop")->ActiveSelf());
+}

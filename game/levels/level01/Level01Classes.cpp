@@ -22,7 +22,10 @@ void RegisterLevel01Classes(tr::ClassRegistry& registry) {
         .Field("m_LineCloseImage", &Mission1::m_LineCloseImage)
         .Field("m_DoorCloseImage", &Mission1::m_DoorCloseImage)
         .Field("m_ChainTranes", &Mission1::m_ChainTranes)
-        .Field("m_WallEarser", &Mission1::m_WallEarser);
+        .Field("m_WallEarser", &Mission1::m_WallEarser)
+        .Field("m_LightImages", &Mission1::m_LightImages)
+        .Field("m_WindowCloseImages", &Mission1::m_WindowCloseImages)
+        .Field("m_BoxWhistleImage", &Mission1::m_BoxWhistleImage);
     registry.Class<Panel1_Railing>("Panel1_Railing", "PanelBase")
         .Field("m_DoorCloseImage", &Panel1_Railing::m_DoorCloseImage)
         .Field("m_InsertKeyImage", &Panel1_Railing::m_InsertKeyImage)

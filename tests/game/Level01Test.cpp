@@ -321,3 +321,19 @@ TEST_F(Level1, EveryViewThatShowsTheWindowOrTheChestShowsWhatThePlayerChanged) {
     Tap(room + "ChestOpen");
     EXPECT_TRUE(Obj(room + "BoxPop")->ActiveSelf());
 }
+
+TEST_F(Level1, TheWheelPlateHidesThePadlockAndItsDigitsShowOnlyOnTheWheels) {
+    Tap(room + "Chest");
+    Tap(room + "BoxPop/Scene/Padlock");
+    ASSERT_TRUE(Obj(room + "BoxPop/Scene/Wheels")->ActiveInHierarchy());
+    auto worldRect = [&](const std::string& path) {
+        tr::SceneObject* o = Obj(path);
+        tr::Rect r = o->Layout().LocalRect();
+        tr::Vec2 a = o->Layout().LocalToWorld().Apply(r.Min()), b = o->Layout().LocalToWorld().Apply(r.Max());
+        return tr::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    tr::Rect plate = worldRect(room + "BoxPop/Scene/Wheels"), padlock = worldRect(room + "BoxPop/Scene/Padlock");
+    EXPECT_TRUE(plate.Contains(padlock.Min()) && plate.Contains(padlock.Max())) << "the padlock peeks out from under the wheels";
+    // The wheels show their own digits; the lock's record of them is not drawn a second time.
+    for (const char* label : {"T0", "T1", "T2"}) EXPECT_FALSE(Obj(room + "BoxPop/Scene/Wheels/" + label)->ActiveInHierarchy()) << label;
+}

@@ -34,6 +34,42 @@ struct Level1 : ::testing::Test, testing_support::RoomHarness {
         ASSERT_TRUE(Obj(room + "Railing")->ActiveInHierarchy());
     }
     Panel1_Railing* Railing() { return Get<Panel1_Railing>(room + "Railing"); }
+    // A tap at a point of the object, given from its centre in its own units.
+    void TapAt(const std::string& path, tr::Vec2 fromCentre) {
+        tr::SceneObject* o = Obj(path);
+        ASSERT_NE(o, nullptr) << path;
+        tr::Vec2 screen = engine->MainCamera().WorldToScreen(o->Layout().LocalToWorld().Apply(o->Layout().LocalRect().Center() + fromCentre));
+        platform.input.SetPointer(true, screen);
+        Frames(1);
+        platform.input.SetPointer(false, screen);
+        Frames(1);
+    }
+    // A finger drawn across the object from one point to another (given from its centre), in
+    // steps short enough for the brush to leave no gaps, then lifted.
+    void Rub(const std::string& path, tr::Vec2 from, tr::Vec2 to) {
+        tr::SceneObject* o = Obj(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto screen = [&](tr::Vec2 p) {
+            return engine->MainCamera().WorldToScreen(o->Layout().LocalToWorld().Apply(o->Layout().LocalRect().Center() + p));
+        };
+        const int steps = 12;
+        for (int i = 0; i <= steps; ++i) {
+            platform.input.SetPointer(true, screen(from + (to - from) * (static_cast<float>(i) / steps)));
+            Frames(1);
+        }
+        platform.input.SetPointer(false, screen(to));
+        Frames(1);
+    }
+    // Opens the chest close-up and sets 5 2 8 on its wheels: the chest opens on the whistle.
+    void SolveChest() {
+        Tap(room + "Chest");
+        Get<Pop1_Box>(room + "BoxPop")->m_myKey = {5, 2, 7};
+        Tap(room + "BoxPop/Scene/Padlock");
+        ASSERT_TRUE(Obj(room + "BoxPop/Scene/Wheels")->ActiveSelf());
+        Tap(room + "BoxPop/Scene/Wheels/W2/Touch");
+        Seconds(1.2f);
+        ASSERT_TRUE(Image("BoxPop/Scene/Whistle")->Clickable());
+    }
 };
 
 }  // namespace
@@ -312,4 +348,94 @@ TEST_F(Level1, ANameTheLevelNeverDeclaredIsAnErrorWhereverTheBagIsAsked) {
     auto before = errors();
     Hold("Knife");  // a declared name is asked for quietly
     EXPECT_EQ(errors(), before);
+}
+
+TEST_F(Level1, TheOpenChestClosesTheCloseUpOnlyOnceTheWhistleIsTaken) {
+    SolveChest();
+    // Beside the whistle, inside the open chest's picture: a near miss must not lose the view.
+    for (tr::Vec2 beside : {tr::Vec2{-220, -150}, tr::Vec2{220, -150}, tr::Vec2{-200, 150}}) {
+        TapAt(room + "BoxPop/Scene/Open", beside);
+        EXPECT_TRUE(Obj(room + "BoxPop")->ActiveSelf()) << beside.x << ", " << beside.y;
+    }
+    Tap(room + "BoxPop/Scene/Whistle");
+    BagItem* whistle = nullptr;
+    EXPECT_TRUE(Bag()->HasItem("Whistle", whistle));
+    TapAt(room + "BoxPop/Scene/Open", {-220, -150});
+    EXPECT_FALSE(Obj(room + "BoxPop")->ActiveSelf());
+}
+
+TEST_F(Level1, RubbingTheVisibleGrimeCleansTheWallThoughItsCornersAreLeftAlone) {
+    // The strokes stay 30 px clear of each corner of the 400 x 300 picture, where the bricks show
+    // round the grime; the grime itself is rubbed everywhere.
+    const std::string wall = room + "Wall";
+    const tr::Vec2 strokes[][2] = {
+        {{-120, 100}, {120, 100}}, {{-120, 0}, {120, 0}}, {{-120, -100}, {120, -100}},  // rows
+        {{-150, 70}, {-150, -70}}, {{150, 70}, {150, -70}},                                // the sides
+    };
+    Hold("Brush");
+    for (int i = 0; i < 4; ++i) {
+        BagItem* brush = nullptr;
+        ASSERT_TRUE(Bag()->HasItem("Brush", brush)) << "the wall took the brush after stroke " << i;
+        Rub(wall, strokes[i][0], strokes[i][1]);
+    }
+    Rub(wall, strokes[4][0], strokes[4][1]);
+    auto* earser = Get<UIWallEarser>(wall);
+    for (auto [x, y] : {std::pair{0, 0}, {399, 0}, {0, 299}, {399, 299}})
+        EXPECT_EQ(earser->NowTex()->GetPixel(x, y).a, earser->RegionTex()->GetPixel(x, y).a) << "corner " << x << ", " << y << " was rubbed";
+    BagItem* brush = nullptr;
+    EXPECT_FALSE(Bag()->HasItem("Brush", brush)) << "the wall looks clean but kept the brush; coverage " << earser->Coverage();
+}
+
+TEST_F(Level1, EveryViewThatShowsTheWindowOrTheChestShowsWhatThePlayerChanged) {
+    // Each change the player makes, and the pictures that show it in the room and the other views.
+    struct Shown {
+        const char* picture;
+        float before, after;
+    };
+    auto expectAll = [&](std::initializer_list<Shown> pictures, bool after) {
+        for (const Shown& p : pictures)
+            EXPECT_FLOAT_EQ(Image(p.picture)->Alpha(), after ? p.after : p.before) << p.picture << (after ? " after" : " before");
+    };
+    const auto cord = {Shown{"CordWhole", 1, 0},         Shown{"CordCut", 0, 1},
+                       Shown{"WindowClosed", 0, 1},      Shown{"MoonBeam", 1, 0},
+                       Shown{"Railing/WindowClosed", 0, 1}, Shown{"Railing/MoonBeam", 1, 0}};
+    expectAll(cord, false);
+    Hold("Knife");
+    Tap(room + "Window");
+    Tap(room + "LinePop/Scene/CordWhole");
+    Seconds(3.1f);  // the knife saws for 2 s, the views fade over 1 s
+    expectAll(cord, true);
+    Tap("UIRoot/Top/PopClose");
+    Seconds(0.3f);
+
+    const auto chest = {Shown{"Chest", 1, 1}, Shown{"ChestOpen", 0, 1}, Shown{"ChestWhistle", 0, 1}};
+    expectAll(chest, false);
+    SolveChest();
+    Seconds(1);
+    expectAll(chest, true);
+    Tap(room + "BoxPop/Scene/Whistle");
+    Seconds(1.05f);
+    EXPECT_FLOAT_EQ(Image("ChestWhistle")->Alpha(), 0.0f) << "the room still shows the whistle that was taken";
+    EXPECT_FLOAT_EQ(Image("ChestOpen")->Alpha(), 1.0f);
+    // The open chest in the room lets the touch through to the chest, which opens the close-up again.
+    Tap(room + "BoxPop/Scene/Open");
+    ASSERT_FALSE(Obj(room + "BoxPop")->ActiveSelf());
+    Tap(room + "ChestOpen");
+    EXPECT_TRUE(Obj(room + "BoxPop")->ActiveSelf());
+}
+
+TEST_F(Level1, TheWheelPlateHidesThePadlockAndItsDigitsShowOnlyOnTheWheels) {
+    Tap(room + "Chest");
+    Tap(room + "BoxPop/Scene/Padlock");
+    ASSERT_TRUE(Obj(room + "BoxPop/Scene/Wheels")->ActiveInHierarchy());
+    auto worldRect = [&](const std::string& path) {
+        tr::SceneObject* o = Obj(path);
+        tr::Rect r = o->Layout().LocalRect();
+        tr::Vec2 a = o->Layout().LocalToWorld().Apply(r.Min()), b = o->Layout().LocalToWorld().Apply(r.Max());
+        return tr::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    tr::Rect plate = worldRect(room + "BoxPop/Scene/Wheels"), padlock = worldRect(room + "BoxPop/Scene/Padlock");
+    EXPECT_TRUE(plate.Contains(padlock.Min()) && plate.Contains(padlock.Max())) << "the padlock peeks out from under the wheels";
+    // The wheels show their own digits; the lock's record of them is not drawn a second time.
+    for (const char* label : {"T0", "T1", "T2"}) EXPECT_FALSE(Obj(room + "BoxPop/Scene/Wheels/" + label)->ActiveInHierarchy()) << label;
 }

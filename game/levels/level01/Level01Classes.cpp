@@ -24,7 +24,13 @@ void RegisterLevel01Classes(tr::ClassRegistry& registry) {
         .Field("m_DoorCloseImage", &Mission1::m_DoorCloseImage,
                "the closed door as seen in the room, drawn over the open one").Required()
         .Field("m_ChainTranes", &Mission1::m_ChainTranes, "the five hanging chains that swing").Required()
-        .Field("m_WallEarser", &Mission1::m_WallEarser, "the dirty wall the brush rubs clean").Required();
+        .Field("m_WallEarser", &Mission1::m_WallEarser, "the dirty wall the brush rubs clean").Required()
+        .Field("m_LightImages", &Mission1::m_LightImages,
+               "the moonbeam in every view that shows the window; fades out when the cord is cut").Required()
+        .Field("m_WindowCloseImages", &Mission1::m_WindowCloseImages,
+               "the let-down shutter in every view that shows the window; starts transparent").Required()
+        .Field("m_BoxWhistleImage", &Mission1::m_BoxWhistleImage,
+               "the whistle in the room's open chest; starts transparent").Required();
     registry.Class<Panel1_Railing>("Panel1_Railing", "PanelBase")
         .Field("m_DoorCloseImage", &Panel1_Railing::m_DoorCloseImage,
                "the closed door; opens with the key once the key is in the lock").Required()

@@ -27,9 +27,11 @@ void Pop1_Line::CordCut() {
     Extension::HideImage(m_KnifeImage.Get());
     Extension::HideImage(m_LineOpenImage.Get(), false);
     Extension::ShowImage(m_LineCloseImage.Get());
-    if (Mission1* mission = m_Mission.Get()) {  // the room shows the cut cord too
+    if (Mission1* mission = m_Mission.Get()) {  // the room and the stairs see the cord cut, the shutter down, the moon gone
         Extension::ShowImage(mission->m_LineCloseImage.Get());
         Extension::HideImage(mission->m_LineOpenImage.Get());
+        for (const auto& shutter : mission->m_WindowCloseImages) Extension::ShowImage(shutter.Get());
+        for (const auto& light : mission->m_LightImages) Extension::HideImage(light.Get());
     }
     Extension::Visiable(m_WindowCloseImage.Get());
     Extension::InVisiable(m_WindowOpenImage.Get());

@@ -30,11 +30,10 @@ void Panel1_Railing::Btn_Whist() {
         tr::Image* call = m_WhistleEffect.Get();
         Extension::ShowImage(call);
         tr::tween::PunchLocalPosition(call->Owner(), {50, 0}, 3, 1, 1);
-        tr::Ref<Panel1_Railing> self = this;
-        tr::tween::MoveLocalY(call->Owner(), 406.5f, 3).OnComplete([self] {
+        tr::tween::MoveLocalY(call->Owner(), 406.5f, 3).OnComplete(tr::IfAlive(this, [](Panel1_Railing& p) {
             // A bone given while the call still rang has already brought the dog into the light.
-            if (Panel1_Railing* p = self.Get(); p && !p->m_isGiveBone) Extension::ShowImage(p->m_DogDarkImage.Get());
-        });
+            if (!p.m_isGiveBone) Extension::ShowImage(p.m_DogDarkImage.Get());
+        }));
     } else if (m_isUseWhist && bag->IsSelect(level01::kSkeleton)) {
         // The bone is held out; the dog steps into the light, the key on its collar.
         if (!HasSceneData(*this, "Btn_Whist", {{"m_SkeletonImage", bool(m_SkeletonImage)}, {"m_DogLightImage", bool(m_DogLightImage)},

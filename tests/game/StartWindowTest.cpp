@@ -71,6 +71,24 @@ TEST_F(StartWindow, ALockedLevelIsGreyWithALockAndDoesNotStart) {
     EXPECT_EQ(Obj("UIRoot/Missions")->ChildCount(), 0u);
 }
 
+TEST_F(StartWindow, ACardChangeDarkensOnceAndBrightensOnceWithoutFlicker) {
+    Launch();
+    Unlock(2);
+    Seconds(0.3f);
+    Win()->Btn_Next();
+    // Frame by frame, the card only darkens until it is black, then only brightens back.
+    std::vector<float> red{Card()->GetColor().r};
+    for (int i = 0; i < 18; ++i) {
+        Frames(1);
+        red.push_back(Card()->GetColor().r);
+    }
+    auto darkest = std::min_element(red.begin(), red.end());
+    EXPECT_LT(*darkest, 0.05f);
+    EXPECT_TRUE(std::is_sorted(red.begin(), darkest + 1, std::greater<float>())) << "the card flickers while it darkens";
+    EXPECT_TRUE(std::is_sorted(darkest, red.end())) << "the card flickers while it brightens";
+    EXPECT_EQ(red.back(), 1.0f);
+}
+
 TEST_F(StartWindow, RapidArrowTapsNeverLeaveTheCardBlack) {
     Launch();
     Unlock(3);

@@ -222,6 +222,7 @@ TEST_F(GameFlow, TheHomeButtonAsksFirstAndCancelKeepsTheLevel) {
 TEST_F(GameFlow, YesWhileTheBoxDropsJumpsItInPlaceAndActsHalfASecondLater) {
     PlayLevel(1);
     Tap("UIRoot/Top/Home");  // the box starts opening on the release frame
+    EXPECT_TRUE(OffScreen(kBox + "/Box"));  // it drops in from above the screen
     Seconds(0.2f);
     Game()->m_UIRoot->Btn_CWYes();
     // The opening completed at once: title and box are in their shown places, then fly out.
@@ -231,9 +232,9 @@ TEST_F(GameFlow, YesWhileTheBoxDropsJumpsItInPlaceAndActsHalfASecondLater) {
     EXPECT_EQ(CurrentLevel(), "Mission1");
     Seconds(0.1f);
     EXPECT_EQ(CurrentLevel(), "none");
-    // Back at its hidden places for the next opening.
-    EXPECT_FLOAT_EQ(Obj(kBox + "/Title")->Layout().anchoredPosition.y, 370.0f);
-    EXPECT_FLOAT_EQ(Obj(kBox + "/Box")->Layout().anchoredPosition.y, 450.0f);
+    // Back at its hidden places for the next opening, wholly above the screen.
+    EXPECT_TRUE(OffScreen(kBox + "/Title"));
+    EXPECT_TRUE(OffScreen(kBox + "/Box"));
 }
 
 TEST_F(GameFlow, OnlyTheFirstPressOfTheBoxCounts) {

@@ -145,7 +145,16 @@ private:
             width = 0;
         };
         for (const Segment& s : Segments(begin, end)) {
-            if (wrap && line.end > line.begin && width + s.contentWidth > limit) newLine(s.begin);
+            if (wrap && line.end > line.begin && width + s.contentWidth > limit) {
+                // Pieces measured apart can add up wider than the line set as one (kerning, shaping,
+                // rounding), so the line is measured whole before it is broken: a rectangle as wide
+                // as the text's preferred width always holds it on one line.
+                float whole = Measure(line.begin, s.contentEnd);
+                if (whole > limit)
+                    newLine(s.begin);
+                else
+                    width = whole - s.contentWidth;
+            }
             if (wrap && s.contentWidth > limit) {
                 // Too long for any line: break it between characters.
                 for (std::size_t i = s.begin; i < s.contentEnd; ++i) {

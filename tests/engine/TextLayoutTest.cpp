@@ -200,4 +200,43 @@ TEST(TextLayout, MeasuresInTheStyleAndFaceOfEachRun) {
     EXPECT_EQ(l.runs[0].height, 12);
 }
 
+// The fake fonts with kerning: every pair of neighbours in a measured run sits 1 closer, so a
+// run measured whole is narrower than its pieces measured apart, as with real fonts.
+class KerningFonts final : public IFonts {
+public:
+    LineMetrics Metrics(const FontStyle& style) override { return m_plain.Metrics(style); }
+    int Measure(std::string_view utf8, const FontStyle& style) override {
+        int characters = 0;
+        for (std::size_t i = 0, n = 0; i < utf8.size(); i += n) DecodeUtf8(utf8.substr(i), n), ++characters;
+        return characters == 0 ? 0 : m_plain.Measure(utf8, style) - (characters - 1);
+    }
+    bool Rasterise(std::string_view utf8, const FontStyle& style, DecodedImage& out) override {
+        return m_plain.Rasterise(utf8, style, out);
+    }
+
+private:
+    NullFonts m_plain;
+};
+
+TEST(TextLayout, ARectangleAsWideAsTheTextsPreferredWidthHoldsItOnOneLine) {
+    for (const char* text : {"ナレーション", "旁白", "Narrator", "Рассказчик Ада", "a b c d", "<b>Ada</b> and Pip"}) {
+        SCOPED_TRACE(text);
+        KerningFonts fonts;
+        RichStyle base;
+        base.size = 10;
+        std::vector<RichSpan> spans = ParseRichText(text, true, base);
+        TextLayoutOptions o;
+        o.wrap = false;
+        float preferred = LayoutText(spans, o, fonts).width;
+        o.wrap = true;
+        o.size = {preferred, 100};
+        TextLayout l = LayoutText(spans, o, fonts);
+        EXPECT_EQ(l.lines, 1);
+        EXPECT_FLOAT_EQ(l.width, preferred);
+        // One unit narrower, it does wrap.
+        o.size.x = preferred - 1;
+        EXPECT_EQ(LayoutText(spans, o, fonts).lines, 2);
+    }
+}
+
 }  // namespace

@@ -85,6 +85,36 @@ TEST(TextLayout, WrapsCjkBetweenCharactersKeepingPunctuationInPlace) {
     });
 }
 
+TEST(TextLayout, KeepsWordsThatMustNotBeSplitTogether) {
+    const std::vector<std::u32string> kept = {U"保存", U"進み具合", U"x"};  // one letter is no word to keep
+    struct Case {
+        const char* text;
+        float width;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"ここは保存", 40, {"ここは", "保存"}},                // a listed word moves to the next line whole
+        {"保存保存", 30, {"保存", "保存"}},                     // every occurrence
+        {"進み具合は", 30, {"進み具", "合は"}},                 // longer than a line: broken after all
+        {"具合は", 20, {"具合", "は"}},                         // only the whole listed word is kept
+        {"漢字漢\u2060字", 30, {"漢字", "漢字"}},              // a word joiner glues and is not drawn
+        {"Прогресс в ней", 55, {"Прогресс", "в ней"}},          // a one-letter word goes with the next
+        {"Да и нет", 25, {"Да", "и нет"}},
+        {"Он (в доме)", 45, {"Он", "(в доме)"}},                // also after an opening bracket
+        {"Прогресс в\u00a0ней", 55, {"Прогресс", "в\u00a0ней"}},  // a no-break space never breaks
+        {"x a bc", 20, {"x a", "bc"}},                          // Latin one-letter words are left alone
+    };
+    for (const Case& c : cases) {
+        NullFonts fonts;
+        RichStyle base;
+        base.size = 10;
+        TextLayoutOptions o;
+        o.size = {c.width, 100};
+        o.keepTogether = &kept;
+        EXPECT_EQ(LinesOf(LayoutText(ParseRichText(c.text, true, base), o, fonts)), c.lines) << c.text << " at " << c.width;
+    }
+}
+
 TEST(TextLayout, BreaksOverlongWordsBetweenCharacters) {
     ExpectWraps({
         {"abcdefghij", 20, {"abcd", "efgh", "ij"}},

@@ -45,6 +45,8 @@ void RegisterWindowClasses(tr::ClassRegistry& registry) {
         .Field("m_MissionSprites", &Window_Start::m_MissionSprites)
         .Field("m_SoundBtnSprites", &Window_Start::m_SoundBtnSprites)
         .Field("m_TesterButtonsGo", &Window_Start::m_TesterButtonsGo)
+        .Field("m_UnlockAllText", &Window_Start::m_UnlockAllText)
+        .Field("m_WipeSettingsText", &Window_Start::m_WipeSettingsText)
         .Handler("Btn_MissionClick", &Window_Start::Btn_MissionClick)
         .Handler("Btn_Next", &Window_Start::Btn_Next)
         .Handler("Btn_Pre", &Window_Start::Btn_Pre)

@@ -54,6 +54,12 @@ struct CaptionFit : ::testing::TestWithParam<const char*>, testing_support::Game
         EXPECT_LE(laid.lines, maxLines) << label->GetText();
         EXPECT_LE(laid.width, size.x + 0.5f) << label->GetText();
         EXPECT_LE(laid.height, size.y + 0.5f) << label->GetText();
+        // Lines break only between words, never inside one.
+        std::vector<std::string> lines(static_cast<std::size_t>(laid.lines));
+        for (const tr::LaidRun& run : laid.runs) lines[static_cast<std::size_t>(run.line)] += run.text;
+        std::string joined;
+        for (const std::string& line : lines) joined += (joined.empty() ? "" : " ") + line;
+        EXPECT_EQ(joined, label->GetText());
         Span text = WorldSpan(label->Owner()), button = WorldSpan(*label->Owner().Parent());
         EXPECT_GE(text.left, button.left + kStudClearance - 0.5f);
         EXPECT_LE(text.right, button.right - kStudClearance + 0.5f);
@@ -68,6 +74,11 @@ TEST_P(CaptionFit, TheDialogBoxButtonsKeepTheirCaptionsOnOneLineBetweenTheStuds)
     Seconds(1);
     ExpectFits(kBox + "/Buttons/Yes/Caption", 1);
     ExpectFits(kBox + "/Buttons/Cancel/Caption", 1);
+}
+
+TEST_P(CaptionFit, TheTestersButtonsKeepTheirCaptionsOnTwoLinesAtMostBetweenTheStuds) {
+    ExpectFits("UIRoot/Windows/Window_Start/Testers/UnlockAll/Caption", 2);
+    ExpectFits("UIRoot/Windows/Window_Start/Testers/Wipe/Caption", 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionFit, ::testing::Values("zh", "en", "de", "ru", "fr", "ja", "ko"));

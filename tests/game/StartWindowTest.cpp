@@ -143,6 +143,26 @@ TEST_F(StartWindow, LikeAndMoreGamesOpenTheirPagesInTheBrowser) {
     EXPECT_TRUE(AppConst::IsWebAddress(AppConst::LikeUrl));
 }
 
+TEST_F(StartWindow, TheTestersCaptionsComeFromTheTextTableButTheTitleStaysTheGamesName) {
+    struct Case {
+        const char* lang;
+        const char* unlock;
+        const char* wipe;
+    };
+    const Case cases[] = {{"en", "Unlock all", "Wipe settings"}, {"de", "Alle freischalten", "Einstellungen löschen"},
+                          {"zh", "全部解锁", "清除设置"}, {"ja", "すべて解放", "設定を消去"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        tr::Options options;
+        options.dev = true;
+        options.lang = c.lang;
+        Launch(options);
+        EXPECT_EQ(Get<tr::Text>(kWin + "Testers/UnlockAll/Caption")->GetText(), c.unlock);
+        EXPECT_EQ(Get<tr::Text>(kWin + "Testers/Wipe/Caption")->GetText(), c.wipe);
+        EXPECT_EQ(Get<tr::Text>(kWin + "Title")->GetText(), "Ten Rooms");
+    }
+}
+
 TEST_F(StartWindow, TheTestersButtonsOnlyExistWithDev) {
     Launch();
     EXPECT_FALSE(Obj(kWin + "Testers")->ActiveInHierarchy());

@@ -79,7 +79,8 @@ void CheckTextIds(tr::Engine& engine) {
             if (c >= it->second->Texts.size() || it->second->Texts[c].empty())
                 tr::Log::Error(where + ": text id '" + id + "' has no " + kLanguages[c] + " text");
     };
-    for (TextID id : {TextID::CloseMissionText, TextID::Yes, TextID::Cancel, TextID::FullTip, TextID::Congratulations, TextID::OverMission})
+    for (TextID id : {TextID::CloseMissionText, TextID::Yes, TextID::Cancel, TextID::FullTip, TextID::Congratulations,
+                      TextID::OverMission, TextID::UnlockAll, TextID::WipeSettings})
         check("interface", std::to_string(static_cast<int>(id)));
     for (const std::string& file : assets.ListTree("Prefabs/Missions", ".json")) {
         std::string path = file.substr(0, file.size() - 5);

@@ -10,7 +10,7 @@ namespace {
 constexpr double kPiD = 3.14159265358979323846;
 constexpr double kTwoPi = 2 * kPiD;
 constexpr double kBackDefault = 1.70158;
-constexpr double kFlashDefault = 5;
+constexpr double kFlashDefault = 1;
 
 using Curve = double (*)(double t, double shape, double period);
 

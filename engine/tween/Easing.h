@@ -29,7 +29,7 @@ constexpr float kEaseDefaultParam = std::numeric_limits<float>::quiet_NaN();
 
 /// Eased progress at t (clamped to 0..1). `shape` is the overshoot of the back curves (default 1.70158),
 /// the amplitude of the elastic curves (default 1, never below 1) or the number of flashes of the flash
-/// curves (default 5, rounded, at least 1); NaN picks the default. `period` is the elastic period
+/// curves (default 1, rounded, at least 1); NaN picks the default. `period` is the elastic period
 /// (0 picks 0.3, or 0.45 for in-out) or, for flashes, a damping in -1..1 (0 = every flash full, positive
 /// fades the flashes toward their resting value, negative grows them from nothing).
 /// Every curve gives exactly 0 at t = 0 and 1 at t = 1, except a flash with an even count, which ends at 0.

@@ -123,8 +123,16 @@ void EventSystem::Release(Scene& scene, const Camera& camera) {
     if (m_clickEligible) {
         Graphic* hit = RaycastTop(scene, pos, camera);
         Component* clickNow = FindHandler<IPointerClickHandler>(hit ? &hit->Owner() : nullptr);
-        if (clickNow && clickNow == m_clickHandler.Get())
-            if (auto* h = Live<IPointerClickHandler>(m_clickHandler)) h->OnPointerClick(e);
+        if (clickNow && clickNow == m_clickHandler.Get()) {
+            // Every component of that object that takes clicks hears it (a button and its click
+            // sound); gathered first, since a handler may disable or destroy the others.
+            std::vector<Ref<Component>> takers;
+            SceneObject& target = clickNow->Owner();
+            for (std::size_t i = 0; i < target.ComponentCount(); ++i)
+                if (dynamic_cast<IPointerClickHandler*>(target.ComponentAt(i))) takers.emplace_back(target.ComponentAt(i));
+            for (const Ref<Component>& taker : takers)
+                if (auto* h = Live<IPointerClickHandler>(taker)) h->OnPointerClick(e);
+        }
     }
     if (m_dragging) {
         m_dragging = false;

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/ui/RichText.h"
+
 namespace tr {
 namespace {
 
@@ -9,6 +11,7 @@ struct State {
     IFonts* fonts = nullptr;
     std::string language = "en";
     CjkFace cjk = CjkFace::SimplifiedChinese;
+    std::vector<std::u32string> keepTogether;
     std::uint64_t generation = 1;
     std::unordered_map<std::string, std::weak_ptr<Texture>> runs;
     std::size_t pruneAt = 64;  // size of the cache that triggers dropping expired entries
@@ -67,6 +70,21 @@ CjkFace FontService::CjkFaceFor(std::string_view language) {
 }
 
 CjkFace FontService::CurrentCjkFace() { return S().cjk; }
+
+void FontService::SetKeepTogether(const std::vector<std::string>& words) {
+    std::vector<std::u32string> decoded;
+    for (const std::string& word : words) {
+        std::u32string w;
+        for (std::size_t i = 0, n = 0; i < word.size(); i += n) w += DecodeUtf8(std::string_view(word).substr(i), n);
+        if (w.size() >= 2) decoded.push_back(std::move(w));
+    }
+    State& s = S();
+    if (decoded == s.keepTogether) return;
+    s.keepTogether = std::move(decoded);
+    ++s.generation;
+}
+
+const std::vector<std::u32string>& FontService::KeepTogether() { return S().keepTogether; }
 
 std::uint64_t FontService::Generation() { return S().generation; }
 

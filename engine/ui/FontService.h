@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Fonts.h"
 
@@ -28,7 +29,13 @@ public:
     /// The Han forms of the current text language.
     static CjkFace CurrentCjkFace();
 
-    /// Changes whenever laid-out text may look different (fonts or language changed).
+    /// Words that lines never break inside, e.g. Japanese compounds of the current text language
+    /// (UTF-8; words shorter than two characters are left out). A change lays every label out again.
+    static void SetKeepTogether(const std::vector<std::string>& words);
+    /// The words of SetKeepTogether, decoded; empty until set.
+    static const std::vector<std::u32string>& KeepTogether();
+
+    /// Changes whenever laid-out text may look different (fonts, language or kept words changed).
     static std::uint64_t Generation();
 
     /// The picture of a run, shared by every label showing the same text in the same style while any

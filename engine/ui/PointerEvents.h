@@ -1,7 +1,8 @@
 #pragma once
 // Pointer events delivered to components under the primary pointer. A component takes an event
 // by deriving from the matching handler interface; the event goes to the first object, from the
-// touched graphic upwards, that has a component taking it.
+// touched graphic upwards, that has a component taking it. A click reaches every component of that
+// object that takes clicks, in component order; the other events reach the first one.
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 

@@ -44,6 +44,7 @@ TextLayoutOptions Text::Options(Vec2 size, bool wrap) const {
     o.lineSpacing = m_LineSpacing;
     o.alignment = m_Alignment;
     o.cjk = FontService::CurrentCjkFace();
+    o.keepTogether = &FontService::KeepTogether();
     return o;
 }
 

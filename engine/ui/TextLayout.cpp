@@ -41,9 +41,15 @@ bool IsCloser(char32_t c) {
 // Characters that must not end a line: opening brackets and quotes.
 bool IsOpener(char32_t c) { return InList(c, U"（「『【〔〈《〘〖〝“‘«‹([{［｛｢"); }
 
+// Cyrillic letters (not the signs and combining marks among them).
+bool IsCyrillicLetter(char32_t c) { return (c >= 0x400 && c <= 0x481) || (c >= 0x48A && c <= 0x52F); }
+
+constexpr char32_t kWordJoiner = 0x2060;
+
 struct Glyph {
     char32_t c;
     std::uint32_t span;
+    bool joinNext = false;  // no line break between this glyph and the next
 };
 
 // A piece between two break opportunities: its characters, then the spaces that hang after them.
@@ -65,6 +71,7 @@ public:
     TextLayout Run() {
         Decode();
         if (m_glyphs.empty()) return {};
+        JoinKeptWords();
         std::size_t start = 0;
         for (std::size_t i = 0; i <= m_glyphs.size(); ++i) {
             if (i < m_glyphs.size() && m_glyphs[i].c != '\n') continue;
@@ -84,9 +91,33 @@ private:
                 char32_t c = DecodeUtf8(text.substr(i), n);
                 if (c == '\t') c = ' ';
                 if (c != '\n' && (c < 0x20 || (c >= 0x7F && c < 0xA0))) continue;
+                if (c == kWordJoiner) {  // not drawn: it only glues its neighbours
+                    if (!m_glyphs.empty()) m_glyphs.back().joinNext = true;
+                    continue;
+                }
                 m_glyphs.push_back({c, s});
             }
         }
+    }
+
+    // Glues the characters of every occurrence of a word listed to be kept together.
+    void JoinKeptWords() {
+        if (!m_options.keepTogether) return;
+        for (const std::u32string& word : *m_options.keepTogether) {
+            if (word.size() < 2 || word.size() > m_glyphs.size()) continue;
+            for (std::size_t at = 0; at + word.size() <= m_glyphs.size(); ++at) {
+                std::size_t k = 0;
+                while (k < word.size() && m_glyphs[at + k].c == word[k]) ++k;
+                if (k < word.size()) continue;
+                for (k = 0; k + 1 < word.size(); ++k) m_glyphs[at + k].joinNext = true;
+            }
+        }
+    }
+
+    // True for a one-letter Cyrillic word ending at glyph p: it stays with the word after it.
+    bool IsLoneCyrillicLetter(std::size_t first, std::size_t p) const {
+        if (!IsCyrillicLetter(m_glyphs[p].c)) return false;
+        return p == first || IsSpace(m_glyphs[p - 1].c) || IsOpener(m_glyphs[p - 1].c);
     }
 
     FontStyle StyleOf(std::uint32_t span) const {
@@ -110,10 +141,12 @@ private:
     bool CanBreakBefore(std::size_t first, std::size_t i) const {
         char32_t a = m_glyphs[i - 1].c, b = m_glyphs[i].c;
         if (IsSpace(b)) return false;  // spaces hang at the end of the line they follow
+        if (m_glyphs[i - 1].joinNext) return false;
         if (IsSpace(a)) {
             std::size_t p = i - 1;
             while (p > first && IsSpace(m_glyphs[p].c)) --p;
             if (IsSpace(m_glyphs[p].c)) return false;  // leading spaces stay with the first word
+            if (IsLoneCyrillicLetter(first, p)) return false;  // "в", "и", "с" never end a line
             return !IsOpener(m_glyphs[p].c) && !IsCloser(b);
         }
         if (IsCloser(b) || IsOpener(a)) return false;
@@ -145,7 +178,16 @@ private:
             width = 0;
         };
         for (const Segment& s : Segments(begin, end)) {
-            if (wrap && line.end > line.begin && width + s.contentWidth > limit) newLine(s.begin);
+            if (wrap && line.end > line.begin && width + s.contentWidth > limit) {
+                // Pieces measured apart can add up wider than the line set as one (kerning, shaping,
+                // rounding), so the line is measured whole before it is broken: a rectangle as wide
+                // as the text's preferred width always holds it on one line.
+                float whole = Measure(line.begin, s.contentEnd);
+                if (whole > limit)
+                    newLine(s.begin);
+                else
+                    width = whole - s.contentWidth;
+            }
             if (wrap && s.contentWidth > limit) {
                 // Too long for any line: break it between characters.
                 for (std::size_t i = s.begin; i < s.contentEnd; ++i) {

@@ -2,7 +2,10 @@
 // Lays a label's rich text out into lines of styled runs inside a rectangle: wrapping at spaces for
 // alphabetic scripts and Korean, between any two characters for Chinese and Japanese (keeping
 // closing punctuation off the start of a line and opening punctuation off its end), inside a word
-// only when it is longer than a line; explicit "\n" breaks, alignment and line spacing. Measures through IFonts only, so it runs with any font service.
+// only when it is longer than a line; explicit "\n" breaks, alignment and line spacing. Lines never
+// break at a no-break space, at a word joiner (U+2060, not drawn), inside a word listed to be kept
+// together, or after a one-letter Cyrillic word. Measures through IFonts only, so it runs with any
+// font service.
 #include <string>
 #include <vector>
 
@@ -25,6 +28,8 @@ struct TextLayoutOptions {
     float lineSpacing = 1;  // multiplies each line's height (negative counts as 0)
     TextAnchor alignment = TextAnchor::UpperLeft;
     CjkFace cjk = CjkFace::SimplifiedChinese;
+    /// Words that no line breaks inside (compounds of scripts written without spaces); may be null.
+    const std::vector<std::u32string>* keepTogether = nullptr;
 };
 
 /// One picture's worth of a line: characters in one style.

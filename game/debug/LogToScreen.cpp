@@ -1,6 +1,7 @@
 #include "game/debug/LogToScreen.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 
@@ -30,6 +31,32 @@ void Label(std::string_view text, float height) {
     ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(at.x, top),
                                         ImGui::GetColorU32(ImGuiCol_Text), text.data(), text.data() + text.size(),
                                         0.0f, &clip);
+}
+
+// A toggle of the given size: a framed box with a check mark in its corner while on and the caption
+// across it; a click flips `on`. Returns true when it flipped.
+bool Toggle(const LogToScreen::Caption& caption, bool& on, ImVec2 size) {
+    ImGui::PushID(caption.text);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const bool flipped = ImGui::InvisibleButton("##toggle", size);
+    if (flipped) on = !on;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const ImVec2 end(at.x + size.x, at.y + size.y);
+    ImGuiCol bg = ImGui::IsItemActive() ? ImGuiCol_FrameBgActive : ImGui::IsItemHovered() ? ImGuiCol_FrameBgHovered : ImGuiCol_FrameBg;
+    draw->AddRectFilled(at, end, ImGui::GetColorU32(bg), style.FrameRounding);
+    draw->AddRect(at, end, ImGui::GetColorU32(ImGuiCol_Border), style.FrameRounding);
+    // The check box sits in the corner above the caption's line.
+    const float box = std::max(6.0f, (size.y - ImGui::GetTextLineHeight()) * 0.5f - 3);
+    const ImVec2 boxAt(at.x + 3, at.y + 3);
+    draw->AddRect(boxAt, ImVec2(boxAt.x + box, boxAt.y + box), ImGui::GetColorU32(ImGuiCol_Text, 0.6f));
+    if (on) ImGui::RenderCheckMark(draw, ImVec2(boxAt.x + 1, boxAt.y + 1), ImGui::GetColorU32(ImGuiCol_CheckMark), box - 2);
+    const ImVec2 text = ImGui::CalcTextSize(caption.text);
+    const ImVec2 textAt(at.x + std::max(0.0f, (size.x - text.x) * 0.5f), at.y + (size.y - text.y) * 0.5f);
+    const ImVec4 clip(at.x, at.y, end.x, end.y);
+    draw->AddText(ImGui::GetFont(), ImGui::GetFontSize(), textAt, ImGui::GetColorU32(ImGuiCol_Text), caption.text, nullptr, 0, &clip);
+    ImGui::PopID();
+    return flipped;
 }
 
 }  // namespace
@@ -134,11 +161,7 @@ void LogToScreen::DrawToolbar() {
     if (ImGui::Button(kCloseCaption.text, ImVec2(0, kRowHeight))) Close();
     Tooltip(kCloseCaption);
     ImGui::SameLine();
-    // A toggle: the button stays lit while on.
-    const bool on = collapse;
-    if (on) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
-    if (ImGui::Button(kCollapseCaption.text, ImVec2(kToggleWidth, kRowHeight))) collapse = !collapse;
-    if (on) ImGui::PopStyleColor();
+    Toggle(kCollapseCaption, collapse, ImVec2(kToggleWidth, kRowHeight));
     Tooltip(kCollapseCaption);
 }
 

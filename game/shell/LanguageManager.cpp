@@ -9,6 +9,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
+#include "engine/ui/FontService.h"
 #include "game/shell/AppConst.h"
 
 namespace game {
@@ -85,6 +86,20 @@ bool LanguageManager::Parse(const std::string& text, const std::string& file, La
     return true;
 }
 
+std::vector<std::string> LanguageManager::ParseKeepTogether(const std::string& text, const std::string& file, int column) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false, true);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("Words") || !doc["Words"].is_array()) {
+        tr::Log::Error(file + ": the words kept together are an object with an array \"Words\" of one list per language");
+        return {};
+    }
+    const auto& columns = doc["Words"];
+    if (column < 0 || static_cast<std::size_t>(column) >= columns.size() || !columns[column].is_array()) return {};
+    std::vector<std::string> words;
+    for (const auto& w : columns[column])
+        if (w.is_string()) words.push_back(w.get<std::string>());
+    return words;
+}
+
 void LanguageManager::Init() {
     Instance = this;
     std::string path = std::string(AppConst::TextsPath) + "LanguageText";
@@ -93,6 +108,11 @@ void LanguageManager::Init() {
     if (text) Parse(*text, path + ".json", m_infos);
     int column = GetNowLanguage();
     for (const LanguageInfo& info : m_infos.Infos) m_nowLangeDic.emplace(info.ID, info.Texts[column]);
+
+    const std::string keepPath = std::string(AppConst::TextsPath) + "KeepTogether";
+    std::optional<std::string> keep =
+        engine && engine->Assets().Exists(keepPath, ".json") ? engine->Assets().LoadText(keepPath) : std::nullopt;
+    tr::FontService::SetKeepTogether(keep ? ParseKeepTogether(*keep, keepPath + ".json", column) : std::vector<std::string>{});
 }
 
 std::string LanguageManager::GetText(const std::string& id) const {

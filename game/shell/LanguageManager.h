@@ -24,7 +24,8 @@ class LanguageManager : public tr::Component {
 public:
     static LanguageManager* Instance;
 
-    /// Loads "Texts/LanguageText" and keeps the column of the current language.
+    /// Loads "Texts/LanguageText" and keeps the column of the current language; hands that
+    /// column's words of "Texts/KeepTogether" (when the file exists) to the text layout.
     void Init();
     /// The text of an id; "Language Not Found" on the log and "" when the table lacks it.
     std::string GetText(const std::string& id) const;
@@ -42,6 +43,9 @@ public:
     /// Fills the table from a JSON document; faults are logged with the file name and place, a
     /// repeated id keeps its first entry, a missing column reads as "".
     static bool Parse(const std::string& text, const std::string& file, LanguageInfos& out);
+    /// The words that lines must not break inside, for one column, from a JSON document
+    /// {"Words": [[column 0's words], ... [column 6's words]]}; faults are logged and give none.
+    static std::vector<std::string> ParseKeepTogether(const std::string& text, const std::string& file, int column);
 
     LanguageInfos m_infos;
     std::unordered_map<std::string, std::string> m_nowLangeDic;

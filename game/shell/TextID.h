@@ -9,6 +9,8 @@ enum class TextID {
     FullTip = 311,
     Congratulations = 400,
     OverMission = 401,
+    UnlockAll = 900,     // testers' button: unlock every level
+    WipeSettings = 901,  // testers' button: wipe the settings store
 };
 
 }  // namespace game

@@ -53,6 +53,8 @@ void UIRoot::BuildDialogSequences() {
 }
 
 void UIRoot::OpenCWYesCancel() {
+    // A box without a title shows no empty banner.
+    if (tr::Text* title = m_CWTitleText.Get()) SetActive(m_CWTitleTrans, !title->GetText().empty());
     Extension::SetText(m_CWYesText.Get(), TextID::Yes);
     Extension::SetText(m_CWCancelText.Get(), TextID::Cancel);
     SetActive(m_CWYesCancelGo, true);

@@ -59,6 +59,8 @@ void RegisterWindowClasses(tr::ClassRegistry& registry) {
                "sound button pictures: 0 = sound on, 1 = sound off").Required()
         .Field("m_TesterButtonsGo", &Window_Start::m_TesterButtonsGo,
                "the testers' unlock and lock buttons, shown only with --dev")
+        .Field("m_UnlockAllText", &Window_Start::m_UnlockAllText, "caption of the testers' unlock button")
+        .Field("m_WipeSettingsText", &Window_Start::m_WipeSettingsText, "caption of the testers' wipe button")
         .Handler("Btn_MissionClick", &Window_Start::Btn_MissionClick)
         .Handler("Btn_Next", &Window_Start::Btn_Next)
         .Handler("Btn_Pre", &Window_Start::Btn_Pre)

@@ -22,6 +22,9 @@ constexpr const char* kBeginRoutine = "begin";
 
 std::string TextOf(const std::string& id) { return LanguageManager::Instance ? LanguageManager::Instance->GetText(id) : std::string(); }
 
+// A tag holds its name with room inside its rim on both sides; a tag without a name closes up.
+float TagWidth(const tr::Text& name) { return name.GetText().empty() ? 0 : name.PreferredWidth() + kTagPadding; }
+
 }  // namespace
 
 void Window_Chat::Init(WindowManager* manager, WindowName name) {
@@ -90,7 +93,7 @@ void Window_Chat::ShowLine() {
             tr::tween::ColorTo(*listener, kListenerGrey, kPortraitFade);
         tr::SceneObject* bg = m_ChacaterNameBgTrans[side].Get();
         tr::Text* label = m_ChacaterNames[side].Get();
-        if (bg && label) tr::tween::WidthTo(*bg, label->PreferredWidth() + kTagPadding, kTagResize);
+        if (bg && label) tr::tween::WidthTo(*bg, TagWidth(*label), kTagResize);
     } else {
         // The narrator: no portraits, the name on tag 0, tag 1 empty.
         if (tr::Text* label = m_ChacaterNames[0].Get()) label->SetText(name);
@@ -102,7 +105,7 @@ void Window_Chat::ShowLine() {
             }
             tr::SceneObject* bg = m_ChacaterNameBgTrans[i].Get();
             tr::Text* label = m_ChacaterNames[i].Get();
-            if (bg && label) tr::tween::SizeTo(*bg, {label->PreferredWidth(), m_NameBgHeight}, kTagResize);
+            if (bg && label) tr::tween::SizeTo(*bg, {TagWidth(*label), m_NameBgHeight}, kTagResize);
         }
         m_chacaterIndex = 1;
     }

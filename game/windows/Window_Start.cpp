@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/AppConst.h"
+#include "game/shell/Extension.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 
@@ -54,6 +55,8 @@ void Window_Start::Init(WindowManager* manager, WindowName name) {
             if (settings->GetInt(m_names[i], 0) == 1) m_index = i;
     RefreshMission();
     ShowSoundSprite();
+    Extension::SetText(m_UnlockAllText.Get(), TextID::UnlockAll);
+    Extension::SetText(m_WipeSettingsText.Get(), TextID::WipeSettings);
 }
 
 void Window_Start::Open() {

@@ -48,6 +48,8 @@ public:
     std::array<tr::SpritePtr, 10> m_MissionSprites;
     std::array<tr::SpritePtr, 2> m_SoundBtnSprites;
     tr::Ref<tr::SceneObject> m_TesterButtonsGo;
+    /// Captions of the testers' buttons, filled from the text table.
+    tr::Ref<tr::Text> m_UnlockAllText, m_WipeSettingsText;
 
     int m_index = 0;
     std::array<std::string, 10> m_names;

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 
 #include "backends/imgui_impl_sdl.h"
 #include "backends/imgui_impl_sdlrenderer.h"
@@ -45,6 +47,11 @@ SdlDebugGui::~SdlDebugGui() {
     ImGui::DestroyContext(m_context);
 }
 
+void SdlDebugGui::SetCjkFont(std::string file, int collectionIndex) {
+    m_cjkFile = std::move(file);
+    m_cjkIndex = collectionIndex;
+}
+
 bool SdlDebugGui::IsAvailable() const { return m_video.Renderer() != nullptr && !m_startFailed; }
 
 bool SdlDebugGui::Start() {
@@ -68,6 +75,18 @@ bool SdlDebugGui::Start() {
     ImFontConfig font;
     font.SizePixels = 13.0f * scale;
     io.Fonts->AddFontDefault(&font);
+    std::error_code missing;
+    if (!m_cjkFile.empty() && std::filesystem::is_regular_file(m_cjkFile, missing)) {
+        // Into the same font: the log's Chinese lines draw in the game's CJK face, not as "?".
+        ImFontConfig cjk;
+        cjk.MergeMode = true;
+        cjk.FontNo = m_cjkIndex;
+        cjk.PixelSnapH = true;
+        // A little larger than the pixel font's em, so ideographs stand as tall as its capitals.
+        const float size = std::round(font.SizePixels * 1.2f);
+        cjk.GlyphOffset.y = std::round((font.SizePixels - size) * 0.5f);
+        io.Fonts->AddFontFromFileTTF(m_cjkFile.c_str(), size, &cjk, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    }
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(scale);
 

@@ -1,6 +1,8 @@
 #pragma once
 // The debug GUI on the SDL backend: Dear ImGui with its SDL and SDL_Renderer backends, drawing on
 // the game's renderer (windowed or the headless software renderer) over the scene.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "platform/DebugGui.h"
 
@@ -20,6 +22,11 @@ public:
     ~SdlDebugGui() override;
     SdlDebugGui(const SdlDebugGui&) = delete;
     SdlDebugGui& operator=(const SdlDebugGui&) = delete;
+
+    /// Merges the common Chinese characters (and the CJK punctuation, kana and full-width forms) of
+    /// this font file's face into the GUI's font when ImGui starts; "" or a missing file keeps the
+    /// default font alone. Has no effect once ImGui has started.
+    void SetCjkFont(std::string file, int collectionIndex);
 
     /// True while the video has a renderer and ImGui did not fail to start.
     bool IsAvailable() const override;
@@ -42,6 +49,8 @@ private:
     void DrawOverlay();
 
     SdlVideo& m_video;
+    std::string m_cjkFile;
+    int m_cjkIndex = 0;
     ImGuiContext* m_context = nullptr;
     bool m_startFailed = false;
     bool m_inFrame = false;

@@ -183,6 +183,10 @@ std::string SdlFonts::FontFile(bool cjk, bool bold) const {
     return m_state->files[cjk ? kChinese : kLatin][bold ? 1 : 0].path;
 }
 
+int SdlFonts::FontIndex(bool cjk, bool bold) const {
+    return static_cast<int>(m_state->files[cjk ? kChinese : kLatin][bold ? 1 : 0].index);
+}
+
 LineMetrics SdlFonts::Metrics(const FontStyle& style) {
     TTF_Font* font = m_state->Font(kLatin, style);
     if (!font) font = m_state->Font(FaceFor(style.cjk), style);

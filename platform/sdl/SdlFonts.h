@@ -40,8 +40,11 @@ public:
     /// The characters of the text that no face provides in the style (they are left out); empty
     /// when all can be drawn.
     std::u32string MissingGlyphs(std::string_view utf8, const FontStyle& style);
-    /// The file the Latin (cjk false) or CJK face is read from, "" when it is missing.
+    /// The file the Latin (cjk false) or CJK face (the Simplified Chinese forms) is read from, ""
+    /// when it is missing.
     std::string FontFile(bool cjk, bool bold) const;
+    /// The face's index inside FontFile when that is a collection, else 0.
+    int FontIndex(bool cjk, bool bold) const;
 
 private:
     struct State;

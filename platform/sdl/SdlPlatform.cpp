@@ -25,6 +25,8 @@ SdlPlatform::SdlPlatform(const SdlOptions& options) {
     m_images = std::make_unique<SdlImageCodec>();
     m_fonts = std::make_unique<SdlFonts>();
     m_debugGui = std::make_unique<SdlDebugGui>(*m_video);
+    // The console shows the game's Chinese log lines in the game's own CJK face.
+    m_debugGui->SetCjkFont(m_fonts->FontFile(true, false), m_fonts->FontIndex(true, false));
     m_input->SetDebugGui(m_debugGui.get());
     // Headless runs stay silent on the dummy driver, unless the environment picks one (tests
     // choose "disk" to hear what was mixed).

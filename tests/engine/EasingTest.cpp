@@ -98,8 +98,10 @@ TEST(Easing, FlashCurvesTravelBackAndForthOncePerFlash) {
         {Ease::Flash, 2 / 3.f, 3, 0.5f, 1 / 3.f},
         {Ease::Flash, 0.5f, 2, -1, 0.5f},      // growing from nothing
         {Ease::Flash, 0.25f, 2, -1, 0.125f},
-        {Ease::Flash, 0.2f, kEaseDefaultParam, 0, 1},  // five flashes by default
-        {Ease::Flash, 1, kEaseDefaultParam, 0, 1},
+        // A flash named without a count flashes once: one plain rise to the end value.
+        {Ease::Flash, 0.2f, kEaseDefaultParam, 0, 0.2f},     {Ease::Flash, 0.5f, kEaseDefaultParam, 0, 0.5f},
+        {Ease::Flash, 1, kEaseDefaultParam, 0, 1},           {Ease::InFlash, 0.5f, kEaseDefaultParam, 0, 0.25f},
+        {Ease::OutFlash, 0.5f, kEaseDefaultParam, 0, 0.75f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(EaseValue(c.ease, c.t, c.flashes, c.period), c.value, 1e-5f)

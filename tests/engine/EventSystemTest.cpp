@@ -117,6 +117,20 @@ TEST_F(EventsFixture, TapIsAClickAndTheHandlerBubblesUp) {
     EXPECT_EQ(catcher->events, (std::vector<std::string>{"down", "up", "click"}));
 }
 
+TEST_F(EventsFixture, AClickReachesEveryComponentOfTheObjectThatTakesClicks) {
+    SceneObject* button = Box("button", {0, 0}, {200, 200});
+    auto* first = button->AddComponent<ClickOnly>();
+    auto* second = button->AddComponent<Catcher>();
+    auto* off = button->AddComponent<ClickOnly>();
+    off->SetEnabled(false);
+    auto* parent = canvas->AddComponent<ClickOnly>();
+    Tap({0, 0});
+    EXPECT_EQ(first->clicks, 1);
+    EXPECT_EQ(second->events, (std::vector<std::string>{"down", "up", "click"}));  // the only one that takes presses
+    EXPECT_EQ(off->clicks, 0);
+    EXPECT_EQ(parent->clicks, 0);  // the object that took it, not its parents
+}
+
 TEST_F(EventsFixture, SmallWobbleStillClicksButADragDoesNot) {
     auto* c = Box("knob", {0, 0}, {400, 400})->AddComponent<Catcher>();
     Frame(true, {0, 0});

@@ -85,6 +85,36 @@ TEST(TextLayout, WrapsCjkBetweenCharactersKeepingPunctuationInPlace) {
     });
 }
 
+TEST(TextLayout, KeepsWordsThatMustNotBeSplitTogether) {
+    const std::vector<std::u32string> kept = {U"保存", U"進み具合", U"x"};  // one letter is no word to keep
+    struct Case {
+        const char* text;
+        float width;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"ここは保存", 40, {"ここは", "保存"}},                // a listed word moves to the next line whole
+        {"保存保存", 30, {"保存", "保存"}},                     // every occurrence
+        {"進み具合は", 30, {"進み具", "合は"}},                 // longer than a line: broken after all
+        {"具合は", 20, {"具合", "は"}},                         // only the whole listed word is kept
+        {"漢字漢\u2060字", 30, {"漢字", "漢字"}},              // a word joiner glues and is not drawn
+        {"Прогресс в ней", 55, {"Прогресс", "в ней"}},          // a one-letter word goes with the next
+        {"Да и нет", 25, {"Да", "и нет"}},
+        {"Он (в доме)", 45, {"Он", "(в доме)"}},                // also after an opening bracket
+        {"Прогресс в\u00a0ней", 55, {"Прогресс", "в\u00a0ней"}},  // a no-break space never breaks
+        {"x a bc", 20, {"x a", "bc"}},                          // Latin one-letter words are left alone
+    };
+    for (const Case& c : cases) {
+        NullFonts fonts;
+        RichStyle base;
+        base.size = 10;
+        TextLayoutOptions o;
+        o.size = {c.width, 100};
+        o.keepTogether = &kept;
+        EXPECT_EQ(LinesOf(LayoutText(ParseRichText(c.text, true, base), o, fonts)), c.lines) << c.text << " at " << c.width;
+    }
+}
+
 TEST(TextLayout, BreaksOverlongWordsBetweenCharacters) {
     ExpectWraps({
         {"abcdefghij", 20, {"abcd", "efgh", "ij"}},
@@ -198,6 +228,45 @@ TEST(TextLayout, MeasuresInTheStyleAndFaceOfEachRun) {
     EXPECT_EQ(l.runs[0].font, (FontStyle{10, false, true, CjkFace::Japanese}));
     EXPECT_EQ(l.runs[0].width, 10);
     EXPECT_EQ(l.runs[0].height, 12);
+}
+
+// The fake fonts with kerning: every pair of neighbours in a measured run sits 1 closer, so a
+// run measured whole is narrower than its pieces measured apart, as with real fonts.
+class KerningFonts final : public IFonts {
+public:
+    LineMetrics Metrics(const FontStyle& style) override { return m_plain.Metrics(style); }
+    int Measure(std::string_view utf8, const FontStyle& style) override {
+        int characters = 0;
+        for (std::size_t i = 0, n = 0; i < utf8.size(); i += n) DecodeUtf8(utf8.substr(i), n), ++characters;
+        return characters == 0 ? 0 : m_plain.Measure(utf8, style) - (characters - 1);
+    }
+    bool Rasterise(std::string_view utf8, const FontStyle& style, DecodedImage& out) override {
+        return m_plain.Rasterise(utf8, style, out);
+    }
+
+private:
+    NullFonts m_plain;
+};
+
+TEST(TextLayout, ARectangleAsWideAsTheTextsPreferredWidthHoldsItOnOneLine) {
+    for (const char* text : {"ナレーション", "旁白", "Narrator", "Рассказчик Ада", "a b c d", "<b>Ada</b> and Pip"}) {
+        SCOPED_TRACE(text);
+        KerningFonts fonts;
+        RichStyle base;
+        base.size = 10;
+        std::vector<RichSpan> spans = ParseRichText(text, true, base);
+        TextLayoutOptions o;
+        o.wrap = false;
+        float preferred = LayoutText(spans, o, fonts).width;
+        o.wrap = true;
+        o.size = {preferred, 100};
+        TextLayout l = LayoutText(spans, o, fonts);
+        EXPECT_EQ(l.lines, 1);
+        EXPECT_FLOAT_EQ(l.width, preferred);
+        // One unit narrower, it does wrap.
+        o.size.x = preferred - 1;
+        EXPECT_EQ(LayoutText(spans, o, fonts).lines, 2);
+    }
 }
 
 }  // namespace

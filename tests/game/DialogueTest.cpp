@@ -116,7 +116,7 @@ TEST_F(Dialogue, TheNarratorHidesThePortraitsAndTheNextCharacterStartsOnSideZero
     EXPECT_EQ(Tag(1), "");
     EXPECT_FLOAT_EQ(Portrait(0)->Alpha(), 0.0f);
     EXPECT_FLOAT_EQ(Portrait(1)->Alpha(), 0.0f);
-    EXPECT_NEAR(TagWidth(0), Get<tr::Text>(kChat + "/Box/Tag0/Name")->PreferredWidth(), 0.5f);
+    EXPECT_NEAR(TagWidth(0), Get<tr::Text>(kChat + "/Box/Tag0/Name")->PreferredWidth() + 40, 0.5f);  // room inside the rim
     EXPECT_NEAR(TagWidth(1), 0, 0.5f);
     TapBox();
     TapBox();  // Pip goes to side 0, and Ada comes back grey on side 1
@@ -125,6 +125,25 @@ TEST_F(Dialogue, TheNarratorHidesThePortraitsAndTheNextCharacterStartsOnSideZero
     EXPECT_EQ(PortraitPicture(0), "Sprites/Common/portrait_pip");
     EXPECT_EQ(Portrait(0)->GetColor(), tr::Color::White());
     EXPECT_EQ(Portrait(1)->GetColor(), (tr::Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(Dialogue, ANameTagHoldsItsWholeNameOnOneLineAlsoWhileItGrows) {
+    OpenRoom();
+    Chat()->OpenWindow(Talk({{2, "T_LINE_3"}, {0, "T_LINE_3"}}), nullptr);
+    tr::Text* name = Get<tr::Text>(kChat + "/Box/Tag0/Name");
+    for (int speaker = 0; speaker < 2; ++speaker) {
+        SCOPED_TRACE(speaker == 0 ? "the narrator" : "Ada");
+        if (speaker == 0)
+            Frames(1);
+        else
+            TapBox(), TapBox();
+        for (int frame = 0; frame < 20; ++frame) {  // the tag grows over 0.25 s
+            EXPECT_EQ(name->CurrentLayout().lines, 1) << "frame " << frame;
+            Frames(1);
+        }
+        EXPECT_NEAR(TagWidth(0), name->PreferredWidth() + 40, 0.5f);
+        EXPECT_LE(name->CurrentLayout().width + 40, TagWidth(0) + 0.5f);
+    }
 }
 
 TEST_F(Dialogue, RichTextIsNeverHalfTypedButCountsInTheDuration) {

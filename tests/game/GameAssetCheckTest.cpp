@@ -50,7 +50,7 @@ TEST(TextIdCheck, NamesMissingIdsAndMissingLanguages) {
     testing_support::TempAssets files;
     std::string full = R"(["z", "e", "d", "r", "f", "j", "k"])";
     std::string table = R"({"Infos": [)";
-    for (const char* id : {"200", "201", "202", "311", "400", "401", "M9_NAME"})
+    for (const char* id : {"200", "201", "202", "311", "400", "401", "900", "901", "M9_NAME"})
         table += std::string(R"({"ID": ")") + id + R"(", "Texts": )" + full + "},";
     table += R"({"ID": "M9_LINE", "Texts": ["z", "e", "", "r", "f", "j"]}]})";
     files.Write("Texts/LanguageText.json", table);

@@ -219,6 +219,7 @@ TEST_F(GameFlow, TheLastLevelEndsInTheCongratulationBox) {
     EXPECT_EQ(CurrentLevel(), "Mission10");      // the room stays behind the box
     EXPECT_TRUE(Shown(kBox));
     EXPECT_EQ(Text(kBox + "/Title/Text"), "Congratulations!");
+    EXPECT_TRUE(Shown(kBox + "/Title"));  // on its banner
     EXPECT_EQ(Text(kBox + "/Box/Buttons/Yes/Caption"), "Yes");
     EXPECT_EQ(Text(kBox + "/Box/Buttons/Cancel/Caption"), "Cancel");
     Seconds(1);
@@ -251,6 +252,7 @@ TEST_F(GameFlow, TheHomeButtonAsksFirstAndCancelKeepsTheLevel) {
     Tap("UIRoot/Top/Home");
     EXPECT_TRUE(Shown(kBox));
     EXPECT_EQ(Text(kBox + "/Title/Text"), "");
+    EXPECT_FALSE(Obj(kBox + "/Title")->ActiveSelf());  // no empty banner
     EXPECT_EQ(Text(kBox + "/Box/Content"), "Leave this room? Your progress here will not be kept.");
     Seconds(1);
     Tap(kBox + "/Box/Buttons/Cancel");
@@ -274,6 +276,7 @@ TEST_F(GameFlow, TheHomeButtonAsksFirstAndCancelKeepsTheLevel) {
 TEST_F(GameFlow, YesWhileTheBoxDropsJumpsItInPlaceAndActsHalfASecondLater) {
     PlayLevel(1);
     Tap("UIRoot/Top/Home");  // the box starts opening on the release frame
+    EXPECT_TRUE(OffScreen(kBox + "/Box"));  // it drops in from above the screen
     Seconds(0.2f);
     Game()->m_UIRoot->Btn_CWYes();
     // The opening completed at once: title and box are in their shown places, then fly out.
@@ -283,9 +286,9 @@ TEST_F(GameFlow, YesWhileTheBoxDropsJumpsItInPlaceAndActsHalfASecondLater) {
     EXPECT_EQ(CurrentLevel(), "Mission1");
     Seconds(0.1f);
     EXPECT_EQ(CurrentLevel(), "none");
-    // Back at its hidden places for the next opening.
-    EXPECT_FLOAT_EQ(Obj(kBox + "/Title")->Layout().anchoredPosition.y, 370.0f);
-    EXPECT_FLOAT_EQ(Obj(kBox + "/Box")->Layout().anchoredPosition.y, 450.0f);
+    // Back at its hidden places for the next opening, wholly above the screen.
+    EXPECT_TRUE(OffScreen(kBox + "/Title"));
+    EXPECT_TRUE(OffScreen(kBox + "/Box"));
 }
 
 TEST_F(GameFlow, OnlyTheFirstPressOfTheBoxCounts) {
@@ -317,6 +320,19 @@ TEST_F(GameFlow, TheBoxSpeaksThePlayersLanguage) {
     EXPECT_EQ(Text(kBox + "/Box/Content"), "要离开这个房间吗？这里的进度不会保存。");
     EXPECT_EQ(Text(kBox + "/Box/Buttons/Yes/Caption"), "确定");
     EXPECT_EQ(Text(kBox + "/Box/Buttons/Cancel/Caption"), "取消");
+}
+
+TEST_F(GameFlow, TheBoxNeverBreaksAJapaneseWordKeptTogether) {
+    tr::Options ja;
+    ja.lang = "ja";
+    Launch(ja);
+    Tap(kStart + "/Card/Picture");
+    Tap("UIRoot/Top/Home");
+    const tr::TextLayout& laid = Get<tr::Text>(kBox + "/Box/Content")->CurrentLayout();
+    std::vector<std::string> lines(static_cast<std::size_t>(laid.lines));
+    for (const tr::LaidRun& run : laid.runs) lines[static_cast<std::size_t>(run.line)] += run.text;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("保存", 0), 0u) << lines[0] << " / " << lines[1];  // not 保 / 存
 }
 
 TEST_F(GameFlow, TheBackKeyNeverLeavesTheGame) {

@@ -72,8 +72,9 @@ TEST_F(HintWindow, ClosingWhileItOpensFreezesTheOpeningAndFliesOut) {
     EXPECT_FALSE(Get<Window_Tips>(kTips)->m_OpenSequence.IsPlaying());
     Seconds(0.55f);
     EXPECT_FALSE(Obj(kTips)->ActiveSelf());
-    EXPECT_FLOAT_EQ(Obj(kTips + "/Body")->Layout().anchoredPosition.y, 450.0f);
-    EXPECT_NE(body, 450.0f);
+    EXPECT_TRUE(OffScreen(kTips + "/Body"));
+    EXPECT_TRUE(OffScreen(kTips + "/Title"));
+    EXPECT_LT(body, Obj(kTips + "/Body")->Layout().anchoredPosition.y);
 }
 
 TEST_F(HintWindow, EveryWayOfOpeningItAgainShowsTheLevelsHintsExactlyOnce) {

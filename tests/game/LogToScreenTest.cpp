@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GuiPass.h"
+#include "engine/ui/RichText.h"
 #include "game/debug/LogToScreen.h"
 #include "platform/null/NullPlatform.h"
 #include "platform/sdl/SdlImageCodec.h"
@@ -338,6 +340,48 @@ TEST_F(ConsoleOnScreen, TheScreenshotShowsTheLinesInTheirColoursInTheTopQuarter)
     ASSERT_GE(firstYellow, 0) << "no yellow warning text";
     EXPECT_LT(firstRed, firstYellow);  // oldest first: the error above the warning
     EXPECT_LT(lastColoured, 270);      // all of it in the top quarter, over an empty scene
+}
+
+TEST_F(ConsoleOnScreen, TheGamesChineseLogLinesHaveTheirCharactersInTheConsoleFont) {
+    // Every CJK character of a log line in the game's code.
+    std::u32string characters;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TR_SOURCE_DIR) / "game")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("Log::") == std::string::npos) continue;
+            for (std::size_t i = 0, n = 0; i < line.size(); i += n)
+                if (char32_t c = tr::DecodeUtf8(std::string_view(line).substr(i), n); tr::IsCjkCharacter(c)) characters += c;
+        }
+    }
+    ASSERT_GT(characters.size(), 20u);
+    ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
+    for (char32_t c : characters) EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << "U+" << std::hex << static_cast<int>(c);
+}
+
+TEST_F(ConsoleOnScreen, CollapseIsAToggleThatShowsItsCheckMarkOnlyWhileOn) {
+    // Pixels of the check mark's colour in the toolbar row, at the bottom of the console.
+    auto checkMarkPixels = [&] {
+        engine.Step(kFrame, false);
+        fs::path file = fs::temp_directory_path() / ("tenrooms-toggle-" + std::to_string(getpid()) + ".png");
+        EXPECT_TRUE(engine.SaveScreenshot(file.string()));
+        tr::DecodedImage image;
+        std::string error;
+        EXPECT_TRUE(platform.Images().LoadPng(file.string(), image, error)) << error;
+        fs::remove(file);
+        int count = 0;
+        for (int y = 180; y < 270 && y < image.height; ++y)
+            for (int x = 0; x < 600 && x < image.width; ++x) {
+                const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+                count += std::abs(p[0] - 66) < 12 && std::abs(p[1] - 150) < 12 && std::abs(p[2] - 250) < 12;
+            }
+        return count;
+    };
+    EXPECT_EQ(checkMarkPixels(), 0);
+    console->SetCollapse(true);
+    EXPECT_GT(checkMarkPixels(), 5);
+    console->SetCollapse(false);
+    EXPECT_EQ(checkMarkPixels(), 0);
 }
 
 TEST_F(ConsoleOnScreen, APressOnTheConsoleDoesNotReachTheGame) {

@@ -43,6 +43,28 @@ TEST(LanguageTable, BrokenAuthoredDataKeepsTheFirstEntryAndEmptyColumns) {
     EXPECT_TRUE(bad.Contains("Texts/LanguageText.json:2:", tr::LogKind::Error));
 }
 
+TEST(LanguageTable, TheWordsKeptTogetherAreTheChosenColumns) {
+    const std::string doc = R"(// comments allowed
+        {"Words": [["保存", "房间"], [], [], [], [], ["保存", 7, "部屋"]]})";
+    struct Case {
+        int column;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {0, {"保存", "房间"}}, {1, {}}, {5, {"保存", "部屋"}},  // what is not a string is left out
+        {6, {}},                                                 // a column the file does not list
+        {-1, {}},
+    };
+    tr::LogCapture log;
+    for (const Case& c : cases) EXPECT_EQ(LanguageManager::ParseKeepTogether(doc, "Texts/KeepTogether.json", c.column), c.words) << c.column;
+    EXPECT_EQ(log.Count(tr::LogKind::Error), 0);
+    for (const char* broken : {"{\"Words\": ", "[]", "{\"Words\": {}}"}) {
+        tr::LogCapture bad;
+        EXPECT_TRUE(LanguageManager::ParseKeepTogether(broken, "Texts/KeepTogether.json", 0).empty());
+        EXPECT_TRUE(bad.Contains("Texts/KeepTogether.json: ", tr::LogKind::Error)) << broken;
+    }
+}
+
 namespace {
 
 struct ShellFixture : ::testing::Test {

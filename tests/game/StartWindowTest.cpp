@@ -71,6 +71,24 @@ TEST_F(StartWindow, ALockedLevelIsGreyWithALockAndDoesNotStart) {
     EXPECT_EQ(Obj("UIRoot/Missions")->ChildCount(), 0u);
 }
 
+TEST_F(StartWindow, ACardChangeDarkensOnceAndBrightensOnceWithoutFlicker) {
+    Launch();
+    Unlock(2);
+    Seconds(0.3f);
+    Win()->Btn_Next();
+    // Frame by frame, the card only darkens until it is black, then only brightens back.
+    std::vector<float> red{Card()->GetColor().r};
+    for (int i = 0; i < 18; ++i) {
+        Frames(1);
+        red.push_back(Card()->GetColor().r);
+    }
+    auto darkest = std::min_element(red.begin(), red.end());
+    EXPECT_LT(*darkest, 0.05f);
+    EXPECT_TRUE(std::is_sorted(red.begin(), darkest + 1, std::greater<float>())) << "the card flickers while it darkens";
+    EXPECT_TRUE(std::is_sorted(darkest, red.end())) << "the card flickers while it brightens";
+    EXPECT_EQ(red.back(), 1.0f);
+}
+
 TEST_F(StartWindow, RapidArrowTapsNeverLeaveTheCardBlack) {
     Launch();
     Unlock(3);
@@ -123,6 +141,26 @@ TEST_F(StartWindow, LikeAndMoreGamesOpenTheirPagesInTheBrowser) {
     EXPECT_EQ(platform.system.openedUrls[0], AppConst::LikeUrl);
     EXPECT_EQ(platform.system.openedUrls[1], AppConst::MoreGameUrl);
     EXPECT_TRUE(AppConst::IsWebAddress(AppConst::LikeUrl));
+}
+
+TEST_F(StartWindow, TheTestersCaptionsComeFromTheTextTableButTheTitleStaysTheGamesName) {
+    struct Case {
+        const char* lang;
+        const char* unlock;
+        const char* wipe;
+    };
+    const Case cases[] = {{"en", "Unlock all", "Wipe settings"}, {"de", "Alle freischalten", "Einstellungen löschen"},
+                          {"zh", "全部解锁", "清除设置"}, {"ja", "すべて解放", "設定を消去"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        tr::Options options;
+        options.dev = true;
+        options.lang = c.lang;
+        Launch(options);
+        EXPECT_EQ(Get<tr::Text>(kWin + "Testers/UnlockAll/Caption")->GetText(), c.unlock);
+        EXPECT_EQ(Get<tr::Text>(kWin + "Testers/Wipe/Caption")->GetText(), c.wipe);
+        EXPECT_EQ(Get<tr::Text>(kWin + "Title")->GetText(), "Ten Rooms");
+    }
 }
 
 TEST_F(StartWindow, TheTestersButtonsOnlyExistWithDev) {

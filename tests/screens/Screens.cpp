@@ -6,6 +6,7 @@
 
 #include "engine/runner/Engine.h"
 #include "engine/ui/FontService.h"
+#include "game/shell/UIRoot.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "tests/support/RoomHarness.h"
 
@@ -74,6 +75,13 @@ TEST_P(Screen, LeaveLevelBox) {
     Tap("UIRoot/Top/Home");
     Seconds(1.1f);
     Shoot("leave");
+}
+
+TEST_P(Screen, CongratulationBox) {
+    ReadDialogue();
+    Game()->m_UIRoot->ShowCongratulation();
+    Seconds(1.1f);
+    Shoot("congratulation");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Screen, ::testing::Values("en", "zh"));

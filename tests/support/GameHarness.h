@@ -2,6 +2,7 @@
 // The whole game on the null platform: the shipped assets with the test rooms laid over them, the
 // first scene built as the executable builds it, and taps on objects by path through real hit
 // testing. Settings live in a data folder, so a second launch reads them.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/runner/Engine.h"
 #include "engine/runner/Options.h"
 #include "engine/runner/Replay.h"
+#include "engine/ui/Canvas.h"
 #include "game/GameRegistry.h"
 #include "game/GameStart.h"
 #include "game/shell/AppConst.h"
@@ -155,6 +157,21 @@ struct GameHarness {
         platform.input.SetPointer(false, screen);
         Frames(1);
         return true;
+    }
+    /// True when no part of the object's rectangle lies on the screen; false for a missing object.
+    bool OffScreen(const std::string& path) {
+        tr::SceneObject* o = Obj(path);
+        if (!o) return false;
+        tr::Rect r = o->Layout().LocalRect();
+        tr::Affine m = o->Layout().LocalToWorld();
+        tr::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (tr::Vec2 corner : {tr::Vec2{r.x, r.y}, tr::Vec2{r.x + r.w, r.y}, tr::Vec2{r.x, r.y + r.h}, tr::Vec2{r.x + r.w, r.y + r.h}}) {
+            tr::Vec2 p = engine->MainCamera().WorldToScreen(m.Apply(corner));
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        tr::Vec2 screen = tr::Canvas::ScreenSize();
+        return hi.x <= 0.5f || lo.x >= screen.x - 0.5f || hi.y <= 0.5f || lo.y >= screen.y - 0.5f;
     }
     /// True when a tap on the object's centre would reach it.
     bool Reaches(const std::string& path) { return tr::TapReaches(*engine, path); }

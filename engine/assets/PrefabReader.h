@@ -28,8 +28,8 @@ namespace tr {
 class SceneObject;
 
 /// Layout keys in the order they apply, whatever their order in the file (tools write them so).
-inline constexpr std::string_view kLayoutKeys[] = {"stretch", "anchor",   "anchorMin", "anchorMax", "pivot",
-                                                   "position", "size", "rotation",  "scale"};
+inline constexpr std::string_view kLayoutKeys[] = {"stretch", "anchor", "anchorMin", "anchorMax", "pivot",
+                                                   "position", "size", "rotation", "scale"};
 
 /// Where a prefab-built object came from, so that a live copy can be rebuilt from the same data.
 struct PrefabSource {

@@ -34,6 +34,10 @@ struct FieldInfo {
     std::string name;
     /// Reads the JSON value into the field of `owner` (a component or record of the declaring type).
     std::function<void(void* owner, const Json& value, LoadContext& ctx)> read;
+    /// True when the JSON value reads as the value the field already holds in `owner` (so a prefab
+    /// may leave it out when `owner` is fresh). Empty for fields that hold sprites, references or
+    /// records, whose values are not compared.
+    std::function<bool(const void* owner, const Json& value, LoadContext& ctx)> holds;
 };
 
 struct HandlerInfo {
@@ -117,6 +121,32 @@ private:
 
 namespace tr {
 
+namespace detail {
+/// Field types whose values compare with ==: numbers, flags, enumerations, strings, vectors,
+/// colours, and arrays of those.
+template <class M>
+struct PlainValue : std::bool_constant<std::is_arithmetic_v<M> || std::is_enum_v<M> || std::is_same_v<M, std::string> ||
+                                       std::is_same_v<M, Vec2> || std::is_same_v<M, Color>> {};
+template <class M>
+struct PlainValue<std::vector<M>> : PlainValue<M> {};
+template <class M, std::size_t N>
+struct PlainValue<std::array<M, N>> : PlainValue<M> {};
+
+template <class M, class Owner>
+std::function<bool(const void*, const Json&, LoadContext&)> Holds(M Owner::*member) {
+    if constexpr (PlainValue<M>::value) {
+        return [member](const void* owner, const Json& j, LoadContext& ctx) {
+            const M& current = static_cast<const Owner*>(owner)->*member;
+            M read = current;  // the reader starts from the value the owner holds, too
+            ReadValue(j, read, ctx);
+            return read == current;
+        };
+    } else {
+        return {};
+    }
+}
+}  // namespace detail
+
 template <class T>
 class ClassBuilder {
 public:
@@ -126,9 +156,11 @@ public:
     template <class M, class Owner>
     ClassBuilder& Field(std::string name, M Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>, "field must belong to the class or a base");
-        m_info.fields.push_back({std::move(name), [member](void* owner, const Json& j, LoadContext& ctx) {
+        m_info.fields.push_back({std::move(name),
+                                 [member](void* owner, const Json& j, LoadContext& ctx) {
                                      ReadValue(j, static_cast<T*>(static_cast<Component*>(owner))->*member, ctx);
-                                 }});
+                                 },
+                                 HoldsIn(member)});
         return *this;
     }
     template <class Owner>
@@ -150,6 +182,16 @@ public:
 
 private:
     static T& Cast(Component& c) { return static_cast<T&>(c); }
+    template <class M, class Owner>
+    static auto HoldsIn(M Owner::*member) {
+        auto holds = detail::Holds(member);
+        using Fn = std::function<bool(const void*, const Json&, LoadContext&)>;
+        if (!holds) return Fn{};
+        // The owner arrives as a component of class T; Owner is T or one of its bases.
+        return Fn([holds](const void* owner, const Json& j, LoadContext& ctx) {
+            return holds(static_cast<const Owner*>(static_cast<const T*>(static_cast<const Component*>(owner))), j, ctx);
+        });
+    }
     ClassBuilder& Add(std::string name, ArgKind kind, std::function<void(Component&, const HandlerArg&)> fn) {
         m_info.handlers.push_back({std::move(name), kind, std::move(fn)});
         return *this;
@@ -164,9 +206,11 @@ public:
     explicit RecordBuilder(RecordInfo& info) : m_info(info) {}
     template <class M>
     RecordBuilder& Field(std::string name, M R::*member) {
-        m_info.fields.push_back({std::move(name), [member](void* owner, const Json& j, LoadContext& ctx) {
+        m_info.fields.push_back({std::move(name),
+                                 [member](void* owner, const Json& j, LoadContext& ctx) {
                                      ReadValue(j, static_cast<R*>(owner)->*member, ctx);
-                                 }});
+                                 },
+                                 detail::Holds(member)});
         return *this;
     }
 

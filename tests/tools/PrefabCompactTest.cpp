@@ -97,6 +97,43 @@ TEST_F(CompactFixture, WritesTheShortFormOfTheSameObjects) {
     EXPECT_EQ(Compact(compact), compact) << "a second run changes nothing";
 }
 
+TEST_F(CompactFixture, DropsTheFieldsAFreshComponentOfItsClassHoldsAnyway) {
+    // A text label is not clickable unless told, a picture is.
+    std::string compact = Compact(R"({"name": "R", "children": [
+        {"name": "Door", "components": [{"type": "Image", "enabled": true, "m_Sprite": "Sprites/t/door",
+          "m_Color": "#ffffffff", "m_RaycastTarget": true, "m_PreserveAspect": false}]},
+        {"name": "Label", "layout": {"size": [300, 60]}, "components": [{"type": "Text", "m_Text": "Hi",
+          "m_RaycastTarget": false, "m_FontSize": 36, "m_Alignment": "UpperLeft", "m_Color": [1, 1, 1]}]},
+        {"name": "Off", "components": [{"type": "Image", "enabled": false, "m_RaycastTarget": false,
+          "m_Color": [1, 1, 1, 0.5]}, {"type": "Text", "m_RaycastTarget": true, "m_FontSize": 40}]}]})");
+    EXPECT_EQ(compact, R"({
+  "name": "R",
+  "children": [
+    {
+      "name": "Door",
+      "components": [
+        {"type": "Image", "m_Sprite": "Sprites/t/door"}
+      ]
+    },
+    {
+      "name": "Label",
+      "layout": {"size": [300, 60]},
+      "components": [
+        {"type": "Text", "m_Text": "Hi"}
+      ]
+    },
+    {
+      "name": "Off",
+      "components": [
+        {"type": "Image", "enabled": false, "m_RaycastTarget": false, "m_Color": [1, 1, 1, 0.5]},
+        {"type": "Text", "m_RaycastTarget": true, "m_FontSize": 40}
+      ]
+    }
+  ]
+}
+)");
+}
+
 TEST_F(CompactFixture, LeavesAPrefabThatDoesNotLoadCleanlyAlone) {
     struct Case {
         const char* text;

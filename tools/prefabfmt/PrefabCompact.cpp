@@ -90,7 +90,24 @@ void NameInstancePoints(OrderedJson& layout) {
     if (samePivot) layout.erase("pivot");
 }
 
-bool Rewrite(OrderedJson& node, const tr::SceneObject& obj, std::string& error) {
+// Drops the fields whose written value is the one a fresh component of the class holds anyway.
+void DropDefaultFields(OrderedJson& component, tr::LoadContext& ctx) {
+    if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) return;
+    const tr::ClassInfo* cls = ctx.registry.FindClass(component["type"].get<std::string>());
+    if (!cls || !cls->create) return;
+    std::unique_ptr<tr::Component> fresh = cls->create();
+    std::vector<std::string> drop;
+    for (auto it = component.begin(); it != component.end(); ++it) {
+        if (it.key() == "enabled") {
+            if (*it == fresh->Enabled()) drop.push_back(it.key());
+        } else if (const tr::FieldInfo* field = ctx.registry.FindField(*cls, it.key()); field && field->holds) {
+            if (field->holds(fresh.get(), tr::Json::parse(it->dump()), ctx)) drop.push_back(it.key());
+        }
+    }
+    for (const std::string& key : drop) component.erase(key);
+}
+
+bool Rewrite(OrderedJson& node, const tr::SceneObject& obj, tr::LoadContext& ctx, std::string& error) {
     if (node.contains("prefab")) {
         if (auto it = node.find("layout"); it != node.end()) NameInstancePoints(*it);
         return true;
@@ -101,6 +118,8 @@ bool Rewrite(OrderedJson& node, const tr::SceneObject& obj, std::string& error) 
         node.erase("layout");
     else
         node["layout"] = layout;
+    if (auto it = node.find("components"); it != node.end() && it->is_array())
+        for (OrderedJson& component : *it) DropDefaultFields(component, ctx);
     for (const char* key : {"components", "children"})
         if (auto it = node.find(key); it != node.end() && it->is_array() && it->empty()) node.erase(it);
     auto children = node.find("children");
@@ -110,7 +129,7 @@ bool Rewrite(OrderedJson& node, const tr::SceneObject& obj, std::string& error) 
         return false;
     }
     for (std::size_t i = 0; i < obj.ChildCount(); ++i)
-        if (!Rewrite((*children)[i], *obj.Child(i), error)) return false;
+        if (!Rewrite((*children)[i], *obj.Child(i), ctx, error)) return false;
     return true;
 }
 
@@ -157,7 +176,8 @@ bool CompactDocument(Document& doc, const std::string& assetPath, tr::PrefabRead
         return false;
     }
     OrderedJson root = doc.root;
-    if (!Rewrite(root, *before, error)) return false;
+    tr::LoadContext ctx(reader.Registry(), reader.Assets(), assetPath + ".json");
+    if (!Rewrite(root, *before, ctx, error)) return false;
     std::unique_ptr<tr::SceneObject> after = BuildClean(root, assetPath, reader, error);
     if (!after) {
         error = "its compact form would not load: " + error;

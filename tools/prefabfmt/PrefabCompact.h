@@ -1,7 +1,8 @@
 #pragma once
 // Rewrites a prefab into its shortest form with the same meaning: a size equal to its picture's is
 // dropped, anchors and pivots on a named point are written by name, values equal to the reader's
-// defaults are dropped. Both forms are built by the prefab reader and compared object by object
+// defaults are dropped (layout values, "active", and component fields of plain values that a fresh
+// component of the class holds anyway). Both forms are built by the prefab reader and compared object by object
 // (layout, active flag, components, children); on any difference the document stays as it was.
 // Prefab instances keep every override they write (an omitted value there means "the inner
 // prefab's"); only their anchors and pivots take names.

@@ -44,6 +44,10 @@ struct FieldInfo {
     std::function<Json(const void* owner, const ClassRegistry& reg)> write;
     /// JSON Schema of the values the prefab may hold; `allowEmpty` admits null and empty slots.
     std::function<Json(const ClassRegistry& reg, bool allowEmpty)> schema;
+    /// True when the JSON value reads as the value the field already holds in `owner` (so a prefab
+    /// may leave it out when `owner` is fresh). Empty for fields that hold sprites, references or
+    /// records, whose values are not compared.
+    std::function<bool(const void* owner, const Json& value, LoadContext& ctx)> holds;
 };
 
 struct HandlerInfo {
@@ -139,6 +143,32 @@ namespace tr {
 /// Sets `required` on the last field of the list; logs an error when there is none.
 void MarkLastRequired(std::vector<FieldInfo>& fields, const std::string& owner);
 
+namespace detail {
+/// Field types whose values compare with ==: numbers, flags, enumerations, strings, vectors,
+/// colours, and arrays of those.
+template <class M>
+struct PlainValue : std::bool_constant<std::is_arithmetic_v<M> || std::is_enum_v<M> || std::is_same_v<M, std::string> ||
+                                       std::is_same_v<M, Vec2> || std::is_same_v<M, Color>> {};
+template <class M>
+struct PlainValue<std::vector<M>> : PlainValue<M> {};
+template <class M, std::size_t N>
+struct PlainValue<std::array<M, N>> : PlainValue<M> {};
+
+template <class M, class Owner>
+std::function<bool(const void*, const Json&, LoadContext&)> Holds(M Owner::*member) {
+    if constexpr (PlainValue<M>::value) {
+        return [member](const void* owner, const Json& j, LoadContext& ctx) {
+            const M& current = static_cast<const Owner*>(owner)->*member;
+            M read = current;  // the reader starts from the value the owner holds, too
+            ReadValue(j, read, ctx);
+            return read == current;
+        };
+    } else {
+        return {};
+    }
+}
+}  // namespace detail
+
 template <class T>
 class ClassBuilder {
 public:
@@ -159,6 +189,7 @@ public:
             return ToJson(static_cast<const T*>(static_cast<const Component*>(owner))->*member, reg);
         };
         f.schema = [](const ClassRegistry& reg, bool allowEmpty) { return SchemaOf(Tag<M>{}, reg, allowEmpty); };
+        f.holds = HoldsIn(member);
         return *this;
     }
     /// Marks the field declared last as required: every prefab must set it (and every slot of a list).
@@ -185,6 +216,16 @@ public:
 
 private:
     static T& Cast(Component& c) { return static_cast<T&>(c); }
+    template <class M, class Owner>
+    static auto HoldsIn(M Owner::*member) {
+        auto holds = detail::Holds(member);
+        using Fn = std::function<bool(const void*, const Json&, LoadContext&)>;
+        if (!holds) return Fn{};
+        // The owner arrives as a component of class T; Owner is T or one of its bases.
+        return Fn([holds](const void* owner, const Json& j, LoadContext& ctx) {
+            return holds(static_cast<const Owner*>(static_cast<const T*>(static_cast<const Component*>(owner))), j, ctx);
+        });
+    }
     ClassBuilder& Add(std::string name, ArgKind kind, std::function<void(Component&, const HandlerArg&)> fn) {
         m_info.handlers.push_back({std::move(name), kind, std::move(fn)});
         return *this;
@@ -206,6 +247,7 @@ public:
         f.read = [member](void* owner, const Json& j, LoadContext& ctx) { ReadValue(j, static_cast<R*>(owner)->*member, ctx); };
         f.write = [member](const void* owner, const ClassRegistry& reg) { return ToJson(static_cast<const R*>(owner)->*member, reg); };
         f.schema = [](const ClassRegistry& reg, bool allowEmpty) { return SchemaOf(Tag<M>{}, reg, allowEmpty); };
+        f.holds = detail::Holds(member);
         return *this;
     }
     /// Marks the field declared last as required.

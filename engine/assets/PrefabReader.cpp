@@ -1,7 +1,12 @@
 #include "engine/assets/PrefabReader.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/Log.h"
+#include "engine/scene/AnchorPresets.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
 
 namespace tr {
 namespace {
@@ -19,6 +24,22 @@ void ReadVec(const Json& j, Vec2& out, LoadContext& ctx, const char* key) {
     ReadValue(j, out, ctx);
 }
 
+// An [x, y] point or a preset name ("top-left"); true when it was a known preset.
+bool ReadPoint(const Json& j, Vec2& out, LoadContext& ctx, const char* key) {
+    if (!j.is_string()) {
+        ReadVec(j, out, ctx, key);
+        return false;
+    }
+    FieldScope scope(ctx, key);
+    std::optional<Vec2> point = FindAnchorPreset(j.get<std::string>());
+    if (!point) {
+        ctx.Error("unknown preset '" + j.get<std::string>() + "' (one of " + AnchorPresetNames() + ")");
+        return false;
+    }
+    out = *point;
+    return true;
+}
+
 // Child indices from `ancestor` down to `o`.
 std::vector<std::size_t> IndexPath(SceneObject& ancestor, SceneObject& o) {
     std::vector<std::size_t> path;
@@ -29,50 +50,66 @@ std::vector<std::size_t> IndexPath(SceneObject& ancestor, SceneObject& o) {
 
 }  // namespace
 
-void PrefabReader::ReadLayout(const Json& layout, SceneObject& obj, LoadContext& ctx) {
+std::optional<Vec2> PrefabReader::PictureSize(const SceneObject& obj) {
+    const RectTransform& r = obj.Layout();
+    if (r.anchorMin != r.anchorMax) return std::nullopt;
+    for (std::size_t i = 0; i < obj.ComponentCount(); ++i)
+        if (auto* graphic = dynamic_cast<const Graphic*>(obj.ComponentAt(i)))
+            if (std::optional<Vec2> size = graphic->NativeSize()) return size;
+    return std::nullopt;
+}
+
+// Keys apply in this order whatever their order in the file, so that an explicit pivot wins over
+// an anchor preset's and a size written beside "stretch" adds to the parent's size.
+bool PrefabReader::ReadLayout(const Json& layout, SceneObject& obj, LoadContext& ctx) {
     if (!layout.is_object()) {
         ctx.Error("'layout' must be an object");
-        return;
+        return false;
     }
-    RectTransform& r = obj.Layout();
-    for (auto& [key, value] : layout.items()) {
-        if (key == "anchor") {
-            ReadVec(value, r.anchorMin, ctx, "layout.anchor");
-            r.anchorMax = r.anchorMin;
-        } else if (key == "anchorMin") {
-            ReadVec(value, r.anchorMin, ctx, "layout.anchorMin");
-        } else if (key == "anchorMax") {
-            ReadVec(value, r.anchorMax, ctx, "layout.anchorMax");
-        } else if (key == "pivot") {
-            ReadVec(value, r.pivot, ctx, "layout.pivot");
-        } else if (key == "position") {
-            ReadVec(value, r.anchoredPosition, ctx, "layout.position");
-        } else if (key == "size") {
-            ReadVec(value, r.sizeDelta, ctx, "layout.size");
-        } else if (key == "scale") {
-            if (value.is_number()) {
-                r.scale = {value.get<float>(), value.get<float>()};
-            } else {
-                ReadVec(value, r.scale, ctx, "layout.scale");
-            }
-        } else if (key == "rotation") {
-            FieldScope scope(ctx, "layout.rotation");
-            ReadValue(value, r.rotation, ctx);
-        } else if (key == "stretch") {
-            // Shorthand for a rectangle that fills its parent (size then adds to the parent's).
-            bool on = false;
-            FieldScope scope(ctx, "layout.stretch");
-            ReadValue(value, on, ctx);
-            if (on) {
-                r.anchorMin = {0, 0};
-                r.anchorMax = {1, 1};
-                r.sizeDelta = {0, 0};
-            }
-        } else {
-            FieldScope scope(ctx, "layout." + key);
+    for (auto& item : layout.items())
+        if (std::find(std::begin(kLayoutKeys), std::end(kLayoutKeys), item.key()) == std::end(kLayoutKeys)) {
+            FieldScope scope(ctx, "layout." + item.key());
             ctx.Error("unknown layout key");
         }
+    RectTransform& r = obj.Layout();
+    bool sized = false;
+    if (auto it = layout.find("stretch"); it != layout.end()) {
+        // A rectangle that fills its parent (a size then adds to the parent's).
+        bool on = false;
+        FieldScope scope(ctx, "layout.stretch");
+        ReadValue(*it, on, ctx);
+        if (on) {
+            r.anchorMin = {0, 0};
+            r.anchorMax = {1, 1};
+            r.sizeDelta = {0, 0};
+            sized = true;
+        }
     }
+    if (auto it = layout.find("anchor"); it != layout.end()) {
+        // A preset name also puts the pivot on the same point.
+        if (ReadPoint(*it, r.anchorMin, ctx, "layout.anchor")) r.pivot = r.anchorMin;
+        r.anchorMax = r.anchorMin;
+    }
+    if (auto it = layout.find("anchorMin"); it != layout.end()) ReadPoint(*it, r.anchorMin, ctx, "layout.anchorMin");
+    if (auto it = layout.find("anchorMax"); it != layout.end()) ReadPoint(*it, r.anchorMax, ctx, "layout.anchorMax");
+    if (auto it = layout.find("pivot"); it != layout.end()) ReadPoint(*it, r.pivot, ctx, "layout.pivot");
+    if (auto it = layout.find("position"); it != layout.end()) ReadVec(*it, r.anchoredPosition, ctx, "layout.position");
+    if (auto it = layout.find("size"); it != layout.end()) {
+        ReadVec(*it, r.sizeDelta, ctx, "layout.size");
+        sized = true;
+    }
+    if (auto it = layout.find("rotation"); it != layout.end()) {
+        FieldScope scope(ctx, "layout.rotation");
+        ReadValue(*it, r.rotation, ctx);
+    }
+    if (auto it = layout.find("scale"); it != layout.end()) {
+        if (it->is_number()) {
+            r.scale = {it->get<float>(), it->get<float>()};
+        } else {
+            ReadVec(*it, r.scale, ctx, "layout.scale");
+        }
+    }
+    return sized;
 }
 
 void PrefabReader::ReadComponent(const Json& node, SceneObject& obj, LoadContext& ctx) {
@@ -157,6 +194,7 @@ std::unique_ptr<SceneObject> PrefabReader::BuildObject(const Json& node, const P
     obj->prefabSource = source;
     if (t_build) t_build->sources.push_back(source);
 
+    bool sized = false;
     for (auto& [key, value] : node.items()) {
         if (key == "name") continue;
         if (key == "active") {
@@ -165,7 +203,7 @@ std::unique_ptr<SceneObject> PrefabReader::BuildObject(const Json& node, const P
             ReadValue(value, active, ctx);
             obj->SetActive(active);
         } else if (key == "layout") {
-            ReadLayout(value, *obj, ctx);
+            sized = ReadLayout(value, *obj, ctx);
         } else if (key == "components") {
             if (!value.is_array()) {
                 ctx.Error("'components' must be an array");
@@ -184,6 +222,8 @@ std::unique_ptr<SceneObject> PrefabReader::BuildObject(const Json& node, const P
             ctx.Error("unknown key of an object");
         }
     }
+    if (!sized)
+        if (std::optional<Vec2> size = PictureSize(*obj)) obj->Layout().sizeDelta = *size;
     ctx.objectPath = parentPath;
     return obj;
 }

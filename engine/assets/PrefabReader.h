@@ -3,8 +3,19 @@
 //   {"name": "Door", "active": true, "layout": {...}, "components": [{"type": "Image", "m_Sprite": ...}],
 //    "children": [...]}
 // or an instance of another prefab: {"prefab": "Prefabs/Common/Keypad", "name": ..., "layout": ...}.
-// Layout keys: anchor (sets min and max), anchorMin, anchorMax, pivot, position, size, rotation, scale.
+// Layout keys: stretch (fill the parent), anchor (sets min and max), anchorMin, anchorMax, pivot,
+// position, size, rotation, scale; they apply in that order whatever their order in the file.
+// A point (anchor, anchorMin, anchorMax, pivot) is [x, y] or a name of kAnchorPresets ("top-left",
+// "center", ...). Shorthands:
+//  - "anchor": "top-left" puts both anchors and the pivot on that point; a written "pivot" still
+//    wins. The [x, y] form of "anchor" leaves the pivot alone.
+//  - An object whose layout gives no size ("size" or "stretch") takes the pixel size of the picture
+//    its first image or raw image draws, unless its anchors differ; a written size always wins. An
+//    object with nothing to draw keeps the default size (100 x 100). A prefab instance keeps its
+//    inner root's size unless its layout overrides it.
+// Omitted values: active true; anchors and pivot at the centre; position [0, 0]; rotation 0; scale 1.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +26,10 @@
 namespace tr {
 
 class SceneObject;
+
+/// Layout keys in the order they apply, whatever their order in the file (tools write them so).
+inline constexpr std::string_view kLayoutKeys[] = {"stretch", "anchor", "anchorMin", "anchorMax", "pivot",
+                                                   "position", "size", "rotation", "scale"};
 
 /// Where a prefab-built object came from, so that a live copy can be rebuilt from the same data.
 struct PrefabSource {
@@ -37,12 +52,17 @@ public:
     /// subtree point into the copy; references outside it keep their targets.
     SceneObject* Clone(SceneObject& source, SceneObject& parent);
 
+    /// The size an object without a written size takes: its first picture's pixel size, while its
+    /// anchors meet in one point. Nothing for an object with nothing to draw.
+    static std::optional<Vec2> PictureSize(const SceneObject& obj);
+
     ClassRegistry& Registry() { return m_registry; }
     AssetStore& Assets() { return m_assets; }
 
 private:
     std::unique_ptr<SceneObject> BuildObject(const Json& node, const PrefabPtr& prefab, LoadContext& ctx, int depth);
-    void ReadLayout(const Json& layout, SceneObject& obj, LoadContext& ctx);
+    /// True when the layout sets the size (by "size" or "stretch").
+    bool ReadLayout(const Json& layout, SceneObject& obj, LoadContext& ctx);
     void ReadComponent(const Json& node, SceneObject& obj, LoadContext& ctx);
 
     ClassRegistry& m_registry;

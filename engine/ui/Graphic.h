@@ -1,6 +1,8 @@
 #pragma once
 // Base of everything drawn on the canvas: a colour (its alpha fades the element) and the
 // clickable flag that decides whether the element catches touches.
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -25,6 +27,8 @@ public:
     virtual void Draw(DrawList& /*list*/) {}
     /// True when the world point lies on the element (its rectangle by default).
     virtual bool HitTest(Vec2 world) const;
+    /// Pixel size of the picture it draws, when it draws one (a prefab object without a size takes it).
+    virtual std::optional<Vec2> NativeSize() const { return std::nullopt; }
 };
 
 }  // namespace tr

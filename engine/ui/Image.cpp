@@ -6,7 +6,12 @@
 namespace tr {
 
 void Image::SetNativeSize() {
-    if (const SpritePtr& s = ActiveSprite()) Layout().SetSize({float(s->Width()), float(s->Height())});
+    if (auto size = NativeSize()) Layout().SetSize(*size);
+}
+
+std::optional<Vec2> Image::NativeSize() const {
+    if (const SpritePtr& s = ActiveSprite()) return Vec2{float(s->Width()), float(s->Height())};
+    return std::nullopt;
 }
 
 void Image::Draw(DrawList& list) {

@@ -19,6 +19,7 @@ public:
     const SpritePtr& ActiveSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
     /// Sets the rectangle's size to the sprite's pixel size.
     void SetNativeSize();
+    std::optional<Vec2> NativeSize() const override;
 
     void Draw(DrawList& list) override;
 };

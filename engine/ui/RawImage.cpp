@@ -11,7 +11,12 @@ std::shared_ptr<Texture> RawImage::MainTexture() const {
 }
 
 void RawImage::SetNativeSize() {
-    if (auto t = MainTexture()) Layout().SetSize({float(t->Width()), float(t->Height())});
+    if (auto size = NativeSize()) Layout().SetSize(*size);
+}
+
+std::optional<Vec2> RawImage::NativeSize() const {
+    if (auto t = MainTexture()) return Vec2{float(t->Width()), float(t->Height())};
+    return std::nullopt;
 }
 
 void RawImage::Draw(DrawList& list) {

@@ -30,6 +30,7 @@ public:
     std::shared_ptr<Texture> MainTexture() const;
     /// Sets the rectangle's size to the drawn texture's pixel size.
     void SetNativeSize();
+    std::optional<Vec2> NativeSize() const override;
 
     void Draw(DrawList& list) override;
 };

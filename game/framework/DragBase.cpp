@@ -1,0 +1,60 @@
+#include "game/framework/DragBase.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/shell/UIRoot.h"
+
+namespace game {
+
+void DragBase::FirstRun() {
+    if (m_firstRunDone) return;
+    m_firstRunDone = true;
+    m_trans = &Owner();
+    m_parent = Owner().Parent();
+    if (!m_parent) tr::Log::Error("DragBase \"" + Owner().Path() + "\": a dragged element needs a parent to move in");
+    m_camera = UIRoot::Instance ? UIRoot::Instance->m_Canvas.Get() : nullptr;
+    if (!m_camera) m_camera = Owner().GetComponentInParent<tr::Canvas>();
+    if (m_Min.x > m_Max.x || m_Min.y > m_Max.y)
+        tr::Log::Error("DragBase \"" + Owner().Path() + "\": m_Min lies above m_Max; the element stays at m_Min on that axis");
+}
+
+tr::Camera DragBase::GetCamera() const {
+    tr::Canvas* canvas = m_camera.Get();
+    return canvas ? canvas->GetCamera() : tr::Canvas::MainCamera();
+}
+
+bool DragBase::Ready() {
+    FirstRun();
+    return m_trans && m_parent;
+}
+
+void DragBase::OnBeginDrag(const tr::PointerEvent& e) {
+    if (Ready()) DragBegin(e);
+}
+
+void DragBase::OnDrag(const tr::PointerEvent& e) {
+    if (Ready()) DragMove(e);
+}
+
+void DragBase::DragBegin(const tr::PointerEvent& e) {
+    tr::Vec2 local;
+    if (!tr::ScreenPointToLocalPoint(m_parent->Layout(), e.pressPosition, GetCamera(), local)) local = {0, 0};
+    m_offset = m_trans->Layout().anchoredPosition - local;
+}
+
+void DragBase::DragMove(const tr::PointerEvent& e) {
+    tr::Vec2 p;
+    if (tr::ScreenPointToLocalPoint(m_parent->Layout(), e.position, GetCamera(), p))
+        p += m_offset;
+    else
+        p = {0, 0};
+    // Not std::clamp: limits the wrong way round (logged at first run) must not be undefined.
+    p.x = std::max(m_Min.x, std::min(p.x, m_Max.x));
+    p.y = std::max(m_Min.y, std::min(p.y, m_Max.y));
+    m_trans->Layout().anchoredPosition = p;
+}
+
+}  // namespace game

@@ -9,16 +9,14 @@
 
 namespace game {
 
-void DragBase::FirstRun() {
-    if (m_firstRunDone) return;
-    m_firstRunDone = true;
+bool DragBase::FirstRun() {
     m_trans = &Owner();
     m_parent = Owner().Parent();
-    if (!m_parent) tr::Log::Error("DragBase \"" + Owner().Path() + "\": a dragged element needs a parent to move in");
     m_camera = UIRoot::Instance ? UIRoot::Instance->m_Canvas.Get() : nullptr;
     if (!m_camera) m_camera = Owner().GetComponentInParent<tr::Canvas>();
-    if (m_Min.x > m_Max.x || m_Min.y > m_Max.y)
-        tr::Log::Error("DragBase \"" + Owner().Path() + "\": m_Min lies above m_Max; the element stays at m_Min on that axis");
+    if (m_parent) return true;
+    tr::Log::Error("DragBase \"" + Owner().Path() + "\": a dragged element needs a parent to move in");
+    return false;
 }
 
 tr::Camera DragBase::GetCamera() const {
@@ -27,8 +25,15 @@ tr::Camera DragBase::GetCamera() const {
 }
 
 bool DragBase::Ready() {
-    FirstRun();
-    return m_trans && m_parent;
+    if (m_firstRunDone) return m_ready;
+    m_firstRunDone = true;
+    m_ready = FirstRun();
+    // Checked after first run, which may work the limits out itself.
+    if (m_ready && !(m_Min.x <= m_Max.x && m_Min.y <= m_Max.y)) {
+        tr::Log::Error("DragBase \"" + Owner().Path() + "\": m_Min lies above m_Max; nothing is dragged");
+        m_ready = false;
+    }
+    return m_ready;
 }
 
 void DragBase::OnBeginDrag(const tr::PointerEvent& e) {
@@ -51,9 +56,8 @@ void DragBase::DragMove(const tr::PointerEvent& e) {
         p += m_offset;
     else
         p = {0, 0};
-    // Not std::clamp: limits the wrong way round (logged at first run) must not be undefined.
-    p.x = std::max(m_Min.x, std::min(p.x, m_Max.x));
-    p.y = std::max(m_Min.y, std::min(p.y, m_Max.y));
+    p.x = std::clamp(p.x, m_Min.x, m_Max.x);  // first run made sure min <= max
+    p.y = std::clamp(p.y, m_Min.y, m_Max.y);
     m_trans->Layout().anchoredPosition = p;
 }
 

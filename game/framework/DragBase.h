@@ -29,16 +29,17 @@ public:
     tr::Vec2 m_Min{0, 0};
 
 protected:
-    void Start() override { FirstRun(); }
-    /// Fills the element's and its parent's layout nodes and the overlay canvas; once.
-    virtual void FirstRun();
+    void Start() override { Ready(); }
+    /// Fills the element's and its parent's layout nodes and the overlay canvas; false (logged)
+    /// when the scene data leaves nothing to drag.
+    virtual bool FirstRun();
     /// Moves the element to the pointer's current point plus the offset, clamped.
     virtual void DragMove(const tr::PointerEvent& e);
     /// Sets the grab offset.
     virtual void DragBegin(const tr::PointerEvent& e);
     /// The camera that converts screen points, read at each use so a resized window converts right.
     tr::Camera GetCamera() const;
-    /// True when first run found what dragging needs; runs it when the drag comes first.
+    /// True when first run found what dragging needs; runs it once, also when a drag comes first.
     bool Ready();
 
     tr::Ref<tr::SceneObject> m_trans;
@@ -46,6 +47,7 @@ protected:
     tr::Ref<tr::Canvas> m_camera;  // the canvas whose camera converts screen points
     tr::Vec2 m_offset{0, 0};
     bool m_firstRunDone = false;
+    bool m_ready = false;
 };
 
 }  // namespace game

@@ -7,14 +7,18 @@
 
 namespace game {
 
-void MagnifierBase::FirstRun() {
-    if (m_firstRunDone) return;
-    DragBase::FirstRun();
+bool MagnifierBase::FirstRun() {
+    if (!DragBase::FirstRun()) return false;
     const std::string who = "MagnifierBase \"" + Owner().Path() + "\": ";
     tr::SceneObject* window = m_MaskTrans.Get();
     tr::SceneObject* big = m_BigPicTrans.Get();
-    if (!window || !big) return tr::Log::Error(who + "needs its viewing window and its enlarged picture");
-    if (m_PixelRate.x == 0 || m_PixelRate.y == 0) return tr::Log::Error(who + "the magnification must not be zero on either axis");
+    const char* fault = !window || !big                            ? "needs its viewing window and its enlarged picture"
+                        : m_PixelRate.x == 0 || m_PixelRate.y == 0 ? "the magnification must not be zero on either axis"
+                                                                   : nullptr;
+    if (fault) {
+        tr::Log::Error(who + fault);
+        return false;
+    }
     m_MagnifierRegionPos = Owner().Layout().anchoredPosition;
     tr::Vec2 half = (big->Layout().Size() - window->Layout().Size()) * 0.5f;
     if (half.x < 0 || half.y < 0) {
@@ -26,11 +30,10 @@ void MagnifierBase::FirstRun() {
     tr::Vec2 b = m_MagnifierRegionPos - tr::Vec2{half.x / m_PixelRate.x, half.y / m_PixelRate.y};
     m_Max = {std::max(a.x, b.x), std::max(a.y, b.y)};
     m_Min = {std::min(a.x, b.x), std::min(a.y, b.y)};
-    m_usable = true;
+    return true;
 }
 
 void MagnifierBase::DragMove(const tr::PointerEvent& e) {
-    if (!m_usable) return;
     tr::SceneObject* window = m_MaskTrans.Get();
     tr::SceneObject* big = m_BigPicTrans.Get();
     if (!window || !big) return;  // destroyed since first run

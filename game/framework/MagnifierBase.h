@@ -16,11 +16,10 @@ public:
     tr::Vec2 m_PixelRate{1, 1};              // the magnification, per axis
 
 protected:
-    void FirstRun() override;
+    bool FirstRun() override;
     void DragMove(const tr::PointerEvent& e) override;
 
     tr::Vec2 m_MagnifierRegionPos{0, 0};
-    bool m_usable = false;  // first run found its window, picture and a non-zero magnification
 };
 
 }  // namespace game

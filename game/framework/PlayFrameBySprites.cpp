@@ -39,6 +39,8 @@ bool PlayFrameBySprites::CheckData(const tr::Image* image) {
 }
 
 void PlayFrameBySprites::Play() {
+    // Level code may start a play before any activation filled the image.
+    if (!m_MyImage) m_MyImage = Owner().GetComponent<tr::Image>();
     if (!CheckData(m_MyImage.Get())) return;
     tr::StartRoutine(*this, AnimStart(m_IsSetNative), m_IsSetNative ? kRoutineNative : kRoutine);
 }

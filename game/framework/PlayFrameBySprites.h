@@ -26,8 +26,8 @@ public:
     static constexpr const char* kRoutine = "AnimStart";
     static constexpr const char* kRoutineNative = "AnimStartNative";
 
-    /// Starts a play (a second one interleaves with one already running). Bad scene data is
-    /// logged once per call and nothing plays.
+    /// Starts a play (a second one interleaves with one already running), on the image of this
+    /// object when m_MyImage is empty. Bad scene data is logged once per call and nothing plays.
     void Play();
     /// Stops the plays started under the routine name m_IsSetNative selects now; the frame shown stays.
     void Stop();

@@ -197,6 +197,15 @@ TEST_F(FramePlay, TwoPlaysChangeTheSpriteInTurn) {
     EXPECT_EQ(Watch(3), (std::vector<int>{2, 1, 3, 2, 0, 3, 1}));
 }
 
+TEST_F(FramePlay, LevelCodeMayPlayWithoutAnActivationOnTheObjectsOwnImage) {
+    anim->m_PlayOnEnable = false;
+    Activate();
+    EXPECT_EQ(Shown(), -1);
+    anim->Play();
+    EXPECT_EQ(anim->m_MyImage.Get(), image);
+    EXPECT_EQ(Watch(1), (std::vector<int>{0, 1}));
+}
+
 TEST_F(FramePlay, ANativePlayResizesTheImageToEachFrame) {
     anim->m_IsSetNative = true;
     Activate();

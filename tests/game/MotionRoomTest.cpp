@@ -28,7 +28,9 @@ struct MotionRoom : ::testing::Test, testing_support::RoomHarness {
         ASSERT_TRUE(sdl->Ok());
         adjustServices = [this](tr::Platform& p) { p.video = sdl->Services().video; };
         levelAssets[game::MissionName::Mission9] = "Prefabs/TestRooms/MotionRoom";
+        tr::LogCapture log;
         OpenRoom(game::MissionName::Mission9);
+        ASSERT_EQ(log.Count(tr::LogKind::Error), 0) << log.Lines()[0].message;  // the room's data loads clean
     }
     void TearDown() override {
         engine.reset();

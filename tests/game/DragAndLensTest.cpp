@@ -1,6 +1,7 @@
 // Dragging within limits and the lens over an enlarged picture, through real finger drags.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "game/framework/DragBase.h"
 #include "game/framework/MagnifierBase.h"
 #include "tests/support/MotionStage.h"
@@ -9,6 +10,7 @@ namespace {
 
 struct DragAndLens : ::testing::Test, testing_support::MotionStage {
     void SetUp() override { Build(); }
+    void TearDown() override { tr::Canvas::SetScreenSize({1920, 1080}); }
     tr::Vec2 Anchored(const std::string& path) { return Obj(path)->Layout().anchoredPosition; }
 };
 
@@ -28,6 +30,14 @@ TEST_F(DragAndLens, TheCornerTakenStaysUnderTheFinger) {
     Pointer(false, corner + tr::Vec2{130, -70});
     Frames(3);
     ExpectNear(Anchored("Board/Piece"), {130, -70});  // stays where it was let go
+}
+
+TEST_F(DragAndLens, OnALetterboxedWindowThePieceStillFollowsTheFinger) {
+    platform.video.SetScreenSize({1000, 1000});  // canvas units are 0.52 pixels, bands above and below
+    Frames(1);
+    tr::Vec2 corner = World("Board/Piece") + tr::Vec2{40, -40};
+    Drag(corner, corner + tr::Vec2{-200, 100});
+    ExpectNear(Anchored("Board/Piece"), {-200, 100});
 }
 
 TEST_F(DragAndLens, EachAxisIsPinnedOnItsOwn) {

@@ -52,12 +52,29 @@ void PlayFrameBySprites::ShowFrame(tr::Image& image, int index, bool native) {
     if (native) image.SetNativeSize();
 }
 
+namespace {
+
+// Hides the image while the play waits out its delay, and shows it again when the wait ends or
+// the play is stopped or ended during it, so a stopped play never leaves its picture hidden.
+struct DelayHide {
+    tr::Ref<tr::Image> image;
+    explicit DelayHide(tr::Ref<tr::Image> i) : image(i) {
+        if (tr::Image* shown = image.Get()) shown->SetEnabled(false);
+    }
+    ~DelayHide() {
+        if (tr::Image* shown = image.Get()) shown->SetEnabled(true);
+    }
+    DelayHide(const DelayHide&) = delete;
+    DelayHide& operator=(const DelayHide&) = delete;
+};
+
+}  // namespace
+
 tr::Routine PlayFrameBySprites::AnimStart(bool native) {
     tr::Ref<tr::Image> imageRef = m_MyImage;
     if (m_Delay > 0.001f) {
-        if (tr::Image* image = imageRef.Get()) image->SetEnabled(false);
+        DelayHide hidden(imageRef);
         co_await tr::WaitSeconds(m_Delay);
-        if (tr::Image* image = imageRef.Get()) image->SetEnabled(true);
     }
     // The list may have changed during the delay: every index is checked against it as it is now.
     auto frame = [&](int i) {

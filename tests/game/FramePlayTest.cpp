@@ -171,6 +171,25 @@ TEST_F(FramePlay, StopLeavesTheFrameShownAndRunsNoEndAction) {
     EXPECT_FALSE(tr::RoutineRunner::Current()->IsRunning(*anim, PlayFrameBySprites::kRoutine));
 }
 
+TEST_F(FramePlay, APlayStoppedDuringItsDelayLeavesThePictureShown) {
+    anim->m_Delay = 0.5f;
+    Activate();
+    Frames(8);
+    EXPECT_FALSE(image->Enabled());
+    anim->Stop();
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_EQ(Shown(), -1);  // no frame came; the image's own picture shows
+    // Ended by deactivation during the delay: shown again, and hidden afresh by the next play.
+    anim->Play();
+    Obj("Anim")->SetActive(false);
+    EXPECT_TRUE(image->Enabled());
+    Activate();
+    EXPECT_FALSE(image->Enabled());
+    Frames(32);
+    EXPECT_TRUE(image->Enabled());
+    EXPECT_EQ(Shown(), 0);
+}
+
 TEST_F(FramePlay, DeactivationEndsAPlayAndTheNextActivationStartsAfresh) {
     anim->m_PlayType = PlayFrameType::Repeat;
     Activate();

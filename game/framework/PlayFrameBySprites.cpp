@@ -9,9 +9,7 @@
 namespace game {
 
 void PlayFrameBySprites::OnEnable() {
-    if (!m_PlayOnEnable) return;
-    if (!m_MyImage) m_MyImage = Owner().GetComponent<tr::Image>();
-    Play();
+    if (m_PlayOnEnable) Play();
 }
 
 void PlayFrameBySprites::OnDisable() {
@@ -39,7 +37,7 @@ bool PlayFrameBySprites::CheckData(const tr::Image* image) {
 }
 
 void PlayFrameBySprites::Play() {
-    // Level code may start a play before any activation filled the image.
+    // Also when level code starts a play before any activation.
     if (!m_MyImage) m_MyImage = Owner().GetComponent<tr::Image>();
     if (!CheckData(m_MyImage.Get())) return;
     tr::StartRoutine(*this, AnimStart(m_IsSetNative), m_IsSetNative ? kRoutineNative : kRoutine);

@@ -15,4 +15,6 @@ for lang in en zh; do
 done
 # The level framework's screens, on the test room of the test fixtures.
 TR_SCREENS_DIR="$build/screenshots" SDL_AUDIODRIVER=dummy "$build/tests/screens"
+# The motion room's replay (drags, the glass, clipped sparks) writes its own screenshots.
+TR_SCREENS_DIR="$build/screenshots" SDL_AUDIODRIVER=dummy "$build/tests/game_tests" --gtest_filter='MotionRoom.*' >/dev/null
 echo "screenshots in $build/screenshots"

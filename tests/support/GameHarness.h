@@ -54,7 +54,7 @@ inline void AddTestTexts(const std::filesystem::path& table) {
 }
 
 /// The test rooms, laid over the shipped assets without touching them: plain levels under
-/// "Prefabs/TestRooms/PlainN", the test room and the lock room from the fixtures, and the text table
+/// "Prefabs/TestRooms/PlainN", the test, lock and motion rooms from the fixtures, and the text table
 /// with the test texts added (written once per test run).
 inline const std::string& TestAssetRoot() {
     static TempFolder folder("test-assets");
@@ -66,6 +66,7 @@ inline const std::string& TestAssetRoot() {
             std::ofstream(rooms / ("Plain" + std::to_string(i) + ".json")) << PlainLevel("Mission" + std::to_string(i));
         fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/TestRoom.json", rooms / "TestRoom.json");
         fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/LockRoom.json", rooms / "LockRoom.json");
+        fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/MotionRoom.json", rooms / "MotionRoom.json");
         fs::create_directories(folder.Path() / "Texts");
         fs::copy_file(fs::path(TR_BUILD_ASSETS) / "Texts/LanguageText.json", folder.Path() / "Texts/LanguageText.json");
         AddTestTexts(folder.Path() / "Texts/LanguageText.json");

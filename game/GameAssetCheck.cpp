@@ -12,6 +12,8 @@
 #include "game/framework/LevelItems.h"
 #include "game/framework/UIWallEarser.h"
 #include "game/framework/MissionBase.h"
+#include "game/framework/RockerBase.h"
+#include "game/framework/RouletteBase.h"
 #include "game/shell/AppConst.h"
 #include "game/shell/LanguageManager.h"
 #include "game/shell/TextID.h"
@@ -148,10 +150,28 @@ void CheckItemNames(tr::Engine& engine) {
     }
 }
 
+void CheckDragLocks(tr::Engine& engine) {
+    tr::AssetStore& assets = engine.Assets();
+    for (const std::string& file : assets.ListTree("Prefabs", ".json")) {
+        std::string path = file.substr(0, file.size() - 5);
+        tr::PrefabPtr prefab = assets.LoadPrefab(path);
+        std::unique_ptr<tr::SceneObject> top = prefab ? engine.Prefabs().Build(prefab) : nullptr;
+        if (!top) continue;
+        Walk(*top, [&](const tr::SceneObject& o) {
+            std::string where = path + ": object '" + (&o == top.get() ? std::string("<root>") : PathBelow(o, *top)) + "'";
+            if (const RockerBase* joystick = o.GetComponent<RockerBase>())
+                if (std::string fault = joystick->DataFault(); !fault.empty()) tr::Log::Error(where + ", joystick: " + fault);
+            if (const RouletteBase* dial = o.GetComponent<RouletteBase>())
+                if (std::string fault = dial->DataFault(); !fault.empty()) tr::Log::Error(where + ", dial: " + fault);
+        });
+    }
+}
+
 void CheckGameAssets(tr::Engine& engine) {
     CheckTouchTargets(engine);
     CheckTextIds(engine);
     CheckItemNames(engine);
+    CheckDragLocks(engine);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterShellClasses(registry);
     RegisterWindowClasses(registry);
     RegisterFrameworkClasses(registry);
+    RegisterDragLockClasses(registry);
     RegisterLevel01Classes(registry);
     RegisterDebugClasses(registry);
 }

@@ -13,6 +13,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry);
 void RegisterShellClasses(tr::ClassRegistry& registry);
 void RegisterWindowClasses(tr::ClassRegistry& registry);
 void RegisterFrameworkClasses(tr::ClassRegistry& registry);
+void RegisterDragLockClasses(tr::ClassRegistry& registry);
 void RegisterDebugClasses(tr::ClassRegistry& registry);
 void RegisterLevel01Classes(tr::ClassRegistry& registry);
 

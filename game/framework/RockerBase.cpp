@@ -69,7 +69,7 @@ void RockerBase::Start() {
     m_trans = m_rockerImage ? &m_rockerImage->Owner() : nullptr;
     if (m_trans) m_DefaultPos = m_trans->Layout().anchoredPosition;
     m_MoveSpeed = m_OffsetDis;
-    m_MinMoveDis = static_cast<float>(m_OffsetDis) * 0.15f;
+    m_MinMoveDis = static_cast<float>(m_OffsetDis * 0.15);  // in double: 15 for 100, not a hair above
     m_fault = m_rockerImage ? DataFault() : "the knob's object has no picture";
     m_started = true;
     if (!m_fault.empty()) return tr::Log::Error("RockerBase \"" + Owner().Name() + "\": " + m_fault + "; the joystick does nothing");

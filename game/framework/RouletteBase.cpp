@@ -44,7 +44,7 @@ std::string RouletteBase::DataFault() const {
     if (symbols == INT_MAX) return "its code \"" + m_CorrectKey + "\" holds a symbol its dial does not have";
     if (symbols > static_cast<int>(m_Texts.size()))
         return "its code \"" + m_CorrectKey + "\" is " + std::to_string(symbols) + " symbols long, longer than its display of " +
-               std::to_string(m_Texts.size()) + " places";
+               std::to_string(m_Texts.size()) + (m_Texts.size() == 1 ? " place" : " places");
     return {};
 }
 

@@ -76,6 +76,14 @@ void RockerBase::Start() {
     Btn_Reset();
 }
 
+void RockerBase::OnDisable() {
+    tr::SceneObject* knob = m_trans.Get();
+    if (Broken() || !knob || !std::exchange(m_dragging, false)) return;
+    tr::tween::KillAll(*knob);
+    knob->Layout().anchoredPosition = m_RegionPos;
+    SetKnobClickable(!m_IsOver);
+}
+
 void RockerBase::SetKnobClickable(bool on) {
     if (tr::Image* knob = m_rockerImage.Get()) knob->SetClickable(on);
 }

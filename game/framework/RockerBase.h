@@ -71,6 +71,8 @@ public:
 
 protected:
     void Start() override;
+    /// A drag cut off by the lock closing puts the knob back on its cell, ready for the next opening.
+    void OnDisable() override;
 
 private:
     // True when the lock's data was refused at start: it then ignores every touch.

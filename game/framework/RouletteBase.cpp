@@ -57,6 +57,13 @@ void RouletteBase::Start() {
     m_angle = static_cast<float>(180 / static_cast<int>(m_Nums.size()));
 }
 
+void RouletteBase::OnDisable() {
+    tr::SceneObject* dial = m_trans.Get();
+    if (Broken() || !dial || !std::exchange(m_dragging, false)) return;
+    tr::tween::KillAll(*dial);
+    dial->Layout().rotation = 0;
+}
+
 int RouletteBase::IndexAt(float degrees) const {
     if (m_angle <= 0) return 0;
     float z = std::fmod(degrees, 360.0f);

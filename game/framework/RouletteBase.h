@@ -55,6 +55,8 @@ public:
 
 protected:
     void Start() override;
+    /// A turn cut off by the lock closing leaves the dial at rest, entering nothing.
+    void OnDisable() override;
     /// The display reads the code (the reset button is already unclickable). The base does nothing.
     virtual void Success() {}
 

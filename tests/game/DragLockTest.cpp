@@ -252,6 +252,30 @@ TEST_F(DragLocks, TheResetKeyPutsTheKnobHomeWithAnEmptyEntry) {
     EXPECT_EQ(Joystick()->m_NowRowIndex, 1);
 }
 
+// A drag cut off by the popup closing (the back action while the finger is down) leaves neither
+// lock stuck: the knob back on its cell and clickable, the dial at rest.
+TEST_F(DragLocks, ClosingTheLockMidDragLeavesItReadyForTheNextOpening) {
+    OpenJoystick();
+    Move({1, 0});
+    Drag(kJoy + "Knob", {0, 50}, 8, false);
+    Back();
+    Lift();
+    OpenJoystick();
+    EXPECT_EQ(Knob(), tr::Vec2(100, 0));
+    EXPECT_TRUE(KnobClickable());
+    EXPECT_EQ(Joystick()->m_myKey, "5");
+    Back();
+    OpenDial();
+    Circle(-20, 70, false);
+    Back();
+    Lift();
+    OpenDial();
+    EXPECT_EQ(DialAngle(), 0.0f);
+    EXPECT_EQ(Display(), "|||");
+    DialTo(32);
+    EXPECT_EQ(Place(0), "1");
+}
+
 // On a window of any shape the knob stays under the finger.
 TEST_F(DragLocks, TheKnobFollowsTheFingerAtEveryWindowSize) {
     for (tr::Vec2 size : {tr::Vec2{960, 540}, tr::Vec2{1280, 1024}, tr::Vec2{2560, 1080}, tr::Vec2{2400, 1350}}) {
@@ -410,15 +434,22 @@ TEST_F(DragLocks, AShortCodeMatchesBeforeTheDisplayIsFull) {
     EXPECT_EQ(Display(), "2|7||") << "the reset button is off once solved";
 }
 
-TEST_F(DragLocks, TheResetKeyEmptiesTheDisplay) {
+TEST_F(DragLocks, TheResetKeyEmptiesTheDisplayEvenDuringTheBlink) {
     OpenDial();
     DialTo(96);
     DialTo(128);
     ASSERT_EQ(Display(), "3|4||");
     Tap(kDial + "Dial/Reset");
     EXPECT_EQ(Display(), "|||");
+    for (float deg : {32.0f, 64.0f, 96.0f, 128.0f}) DialTo(deg);
+    ASSERT_EQ(Display(), "1|2|3|4");
+    Tap(kDial + "Dial/Reset");  // the blink is cut short, its colours restored
+    EXPECT_EQ(Display(), "|||");
+    EXPECT_TRUE(Get<tr::Image>(kDial + "Dial/Wheel")->Clickable());
     DialTo(32);
     EXPECT_EQ(Place(0), "1");
+    Seconds(1.2f);
+    EXPECT_EQ(Place(0), "1") << "no reset left over from the cut blink";
 }
 
 // ---- Bad scene data --------------------------------------------------------------------------

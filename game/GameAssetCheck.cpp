@@ -1,5 +1,6 @@
 #include "game/GameAssetCheck.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/framework/CodePieces.h"
 #include "game/framework/GetItem.h"
 #include "game/framework/LevelItems.h"
@@ -159,10 +161,22 @@ void CheckDragLocks(tr::Engine& engine) {
         if (!top) continue;
         Walk(*top, [&](const tr::SceneObject& o) {
             std::string where = path + ": object '" + (&o == top.get() ? std::string("<root>") : PathBelow(o, *top)) + "'";
-            if (const RockerBase* joystick = o.GetComponent<RockerBase>())
+            // The knob and the wheel are what the thumb drags.
+            auto small = [](const tr::Image* picture) {
+                if (!picture) return false;
+                const tr::RectTransform& r = picture->Owner().Layout();
+                return std::abs(r.Size().x * r.scale.x) + 0.5f < kMinTouch || std::abs(r.Size().y * r.scale.y) + 0.5f < kMinTouch;
+            };
+            if (const RockerBase* joystick = o.GetComponent<RockerBase>()) {
                 if (std::string fault = joystick->DataFault(); !fault.empty()) tr::Log::Error(where + ", joystick: " + fault);
-            if (const RouletteBase* dial = o.GetComponent<RouletteBase>())
+                const tr::Image* knob = joystick->m_rockerImage ? joystick->m_rockerImage.Get() : o.GetComponent<tr::Image>();
+                if (small(knob)) tr::Log::Error(where + ", joystick: its knob is smaller than 120 x 120");
+            }
+            if (const RouletteBase* dial = o.GetComponent<RouletteBase>()) {
                 if (std::string fault = dial->DataFault(); !fault.empty()) tr::Log::Error(where + ", dial: " + fault);
+                const tr::Image* wheel = dial->m_trigger ? dial->m_trigger.Get() : o.GetComponent<tr::Image>();
+                if (small(wheel)) tr::Log::Error(where + ", dial: its wheel is smaller than 120 x 120");
+            }
         });
     }
 }

@@ -21,7 +21,7 @@ void CheckItemNames(tr::Engine& engine);
 
 /// Every joystick and dial lock in the prefabs has data it can work with: a grid with its home
 /// cell on it and a code of cells the knob can move into; a symbol table and a code that fits
-/// its display. One error line per lock that has not.
+/// its display, and a knob or wheel big enough for a thumb. One error line per fault.
 void CheckDragLocks(tr::Engine& engine);
 
 /// All of them.

@@ -519,15 +519,16 @@ TEST_F(DragLocks, BadLockDataLogsOneLineNamingTheLockAndTheLockDoesNothing) {
     }
 }
 
-TEST(DragLockCheck, TheAssetCheckNamesALockWhoseCodeTheGridOrDisplayCannotTake) {
+TEST(DragLockCheck, TheAssetCheckNamesALockWhoseCodeTheGridOrDisplayCannotTakeAndAKnobTooSmall) {
     testing_support::TempAssets files;
     files.Write("Prefabs/Common/Locks.json", R"({"name": "Locks", "children": [
-      {"name": "Good", "components": [{"type": "Image"}, {"type": "RockerBase", "m_TipLightImage": "@Good", "m_ResetTrigger": "@Good", "m_CorrectKey": "5210"}]},
-      {"name": "Nine", "components": [{"type": "Image"}, {"type": "RockerBase", "m_TipLightImage": "@Nine", "m_ResetTrigger": "@Nine", "m_CorrectKey": "529"}]},
-      {"name": "Wide", "components": [{"type": "Image"}, {"type": "RockerBase", "m_TipLightImage": "@Wide", "m_ResetTrigger": "@Wide",
+      {"name": "Good", "layout": {"size": [140, 140]}, "components": [{"type": "Image"}, {"type": "RockerBase", "m_TipLightImage": "@Good", "m_ResetTrigger": "@Good", "m_CorrectKey": "5210"}]},
+      {"name": "Nine", "layout": {"size": [140, 140]}, "components": [{"type": "Image"}, {"type": "RockerBase", "m_TipLightImage": "@Nine", "m_ResetTrigger": "@Nine", "m_CorrectKey": "529"}]},
+      {"name": "Wide", "layout": {"size": [140, 140]}, "components": [{"type": "Image"}, {"type": "RockerBase", "m_TipLightImage": "@Wide", "m_ResetTrigger": "@Wide",
         "m_RowCount": 2, "m_ColCount": 4, "m_DefaultRowIndex": 0, "m_DefaultColIndex": 0, "m_CorrectKey": "1567"}]},
       {"name": "Place", "components": [{"type": "Text"}]},
-      {"name": "Dial", "components": [{"type": "Image"}, {"type": "RouletteBase", "m_ResetTrigger": "@Dial", "m_Texts": ["@Place"], "m_CorrectKey": "12"}]}]})");
+      {"name": "Tiny", "layout": {"size": [80, 80]}, "components": [{"type": "Image"}, {"type": "RockerBase", "m_TipLightImage": "@Tiny", "m_ResetTrigger": "@Tiny", "m_CorrectKey": "5"}]},
+      {"name": "Dial", "layout": {"size": [140, 140]}, "components": [{"type": "Image"}, {"type": "RouletteBase", "m_ResetTrigger": "@Dial", "m_Texts": ["@Place"], "m_CorrectKey": "12"}]}]})");
     tr::NullPlatform platform{&files.Codec()};
     tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
     game::RegisterGameClasses(engine.Registry());
@@ -538,5 +539,6 @@ TEST(DragLockCheck, TheAssetCheckNamesALockWhoseCodeTheGridOrDisplayCannotTake) 
         if (l.kind == tr::LogKind::Error) lines.push_back(l.message);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "Prefabs/Common/Locks: object 'Nine', joystick: its code \"529\" names a cell its 3 x 3 grid does not have",
+                         "Prefabs/Common/Locks: object 'Tiny', joystick: its knob is smaller than 120 x 120",
                          "Prefabs/Common/Locks: object 'Dial', dial: its code \"12\" is 2 symbols long, longer than its display of 1 place"}));
 }

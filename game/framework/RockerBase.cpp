@@ -143,11 +143,11 @@ void RockerBase::OnDrag(const tr::PointerEvent& e) {
     }
 }
 
-void RockerBase::SlideTo(tr::Vec2 target, float seconds, bool clickableAfter) {
+void RockerBase::SlideTo(tr::Vec2 target, float seconds) {
     tr::SceneObject* knob = m_trans.Get();
     if (!knob) return;
-    tr::tween::MoveAnchored(knob, target, seconds).OnComplete(tr::IfAlive(this, [clickableAfter](RockerBase& lock) {
-        if (clickableAfter && !lock.m_IsOver) lock.SetKnobClickable(true);
+    tr::tween::MoveAnchored(knob, target, seconds).OnComplete(tr::IfAlive(this, [](RockerBase& lock) {
+        if (!lock.m_IsOver) lock.SetKnobClickable(true);
     }));
 }
 
@@ -159,20 +159,20 @@ void RockerBase::OnEndDrag(const tr::PointerEvent&) {
     float along = 0;  // the displacement along the move's axis
     if (std::abs(offset.x) > std::abs(offset.y)) {
         along = std::abs(offset.x);
-        if (along < m_MinMoveDis) return SlideTo(m_RegionPos, along / speed, true);
+        if (along < m_MinMoveDis) return SlideTo(m_RegionPos, along / speed);
         int dir = offset.x > 0 ? 1 : -1;
         m_NowColIndex += dir;
         m_RegionPos.x += dir * step;
     } else {
         along = std::abs(offset.y);  // equal displacements count as vertical
-        if (along < m_MinMoveDis) return SlideTo(m_RegionPos, along / speed, true);
+        if (along < m_MinMoveDis) return SlideTo(m_RegionPos, along / speed);
         int dir = offset.y > 0 ? 1 : -1;
         m_NowRowIndex -= dir;  // up is a row nearer the top
         m_RegionPos.y += dir * step;
     }
     m_myKey += std::to_string(CellNumber(m_NowRowIndex, m_NowColIndex));
     CalculateMinMax();
-    SlideTo(m_RegionPos, std::max(0.0f, step - along) / speed, true);
+    SlideTo(m_RegionPos, std::max(0.0f, step - along) / speed);
 
     if (m_myKey == m_CorrectKey) {
         if (tr::Image* lamp = m_TipLightImage.Get()) lamp->SetColor({0, 1, 0, 1});

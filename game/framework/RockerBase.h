@@ -79,7 +79,8 @@ private:
     bool Broken() const { return !m_started || !m_fault.empty(); }
     void SetKnobClickable(bool on);
     tr::Vec2 KnobPos() const;
-    void SlideTo(tr::Vec2 target, float seconds, bool clickableAfter);
+    // Slides the knob to a cell centre; it takes presses again at the end unless solved.
+    void SlideTo(tr::Vec2 target, float seconds);
 
     bool m_started = false;
     bool m_dragging = false;  // this gesture began on the knob

@@ -31,6 +31,13 @@ int FewestSymbols(const std::string& code, const std::vector<std::string>& nums)
     return best[code.size()];
 }
 
+// An angle in degrees brought into 0 up to but excluding 360.
+float WithinTurn(float degrees) {
+    float z = std::fmod(degrees, 360.0f);
+    if (z < 0) z += 360.0f;
+    return z >= 360.0f ? 0.0f : z;
+}
+
 }  // namespace
 
 std::string RouletteBase::DataFault() const {
@@ -66,9 +73,7 @@ void RouletteBase::OnDisable() {
 
 int RouletteBase::IndexAt(float degrees) const {
     if (m_angle <= 0) return 0;
-    float z = std::fmod(degrees, 360.0f);
-    if (z < 0) z += 360.0f;
-    float a = z / m_angle * 0.5f;
+    float a = WithinTurn(degrees) / m_angle * 0.5f;
     float whole = std::floor(a);
     return static_cast<int>(whole) + (a - whole >= 0.5f ? 1 : 0);
 }
@@ -132,8 +137,7 @@ void RouletteBase::BlinkAndClear() {
 void RouletteBase::OnEndDrag(const tr::PointerEvent&) {
     tr::SceneObject* dial = m_trans.Get();
     if (Broken() || !dial || !std::exchange(m_dragging, false)) return;
-    float z = std::fmod(dial->Layout().rotation, 360.0f);
-    if (z < 0) z += 360.0f;
+    const float z = WithinTurn(dial->Layout().rotation);
     int index = IndexAt(z);
     if (index >= 1 && index < static_cast<int>(m_Nums.size())) Enter(m_Nums[index]);
     if (m_nowIndex >= static_cast<int>(m_Texts.size())) BlinkAndClear();

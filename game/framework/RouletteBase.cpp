@@ -31,6 +31,9 @@ int FewestSymbols(const std::string& code, const std::vector<std::string>& nums)
     return best[code.size()];
 }
 
+// Round the very centre a finger's angle jumps with every pixel; moves there turn nothing.
+constexpr float kStillRadius = 30;
+
 // An angle in degrees brought into 0 up to but excluding 360.
 float WithinTurn(float degrees) {
     float z = std::fmod(degrees, 360.0f);
@@ -108,6 +111,7 @@ void RouletteBase::OnDrag(const tr::PointerEvent& e) {
     tr::Vec2 from, to;
     m_motion.Step(*dial, e, from, to);
     tr::Vec2 centre = dial->Layout().LocalToWorld().Apply({0, 0});
+    if ((from - centre).Length() < kStillRadius || (to - centre).Length() < kStillRadius) return;
     dial->Layout().rotation += SweptAngle(centre, from, to);
 }
 

@@ -378,6 +378,11 @@ TEST_F(DragLocks, TheDialTurnsTheWayTheFingerGoesRound) {
     Lift();
     Frames(10);
     EXPECT_EQ(Place(1), "8") << "250 degrees anticlockwise of rest";
+    // Round the very centre, where a pixel is many degrees, the finger turns nothing.
+    tr::Vec2 c = Centre(kDial + "Dial/Wheel");
+    Finger(c + tr::Vec2{12, 0}, {c + tr::Vec2{24, 0}, c + tr::Vec2{0, 24}}, false);
+    EXPECT_EQ(wheel->Layout().rotation, 0.0f);
+    Lift();
 }
 
 TEST_F(DragLocks, TheRightCodeCallsSuccessAndAFullDisplayBlinksRedIgnoresDragsAndClears) {

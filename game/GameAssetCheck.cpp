@@ -1,5 +1,6 @@
 #include "game/GameAssetCheck.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -7,11 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/framework/CodePieces.h"
 #include "game/framework/GetItem.h"
 #include "game/framework/LevelItems.h"
 #include "game/framework/UIWallEarser.h"
 #include "game/framework/MissionBase.h"
+#include "game/framework/RockerBase.h"
+#include "game/framework/RouletteBase.h"
 #include "game/shell/AppConst.h"
 #include "game/shell/LanguageManager.h"
 #include "game/shell/TextID.h"
@@ -148,10 +152,40 @@ void CheckItemNames(tr::Engine& engine) {
     }
 }
 
+void CheckDragLocks(tr::Engine& engine) {
+    tr::AssetStore& assets = engine.Assets();
+    for (const std::string& file : assets.ListTree("Prefabs", ".json")) {
+        std::string path = file.substr(0, file.size() - 5);
+        tr::PrefabPtr prefab = assets.LoadPrefab(path);
+        std::unique_ptr<tr::SceneObject> top = prefab ? engine.Prefabs().Build(prefab) : nullptr;
+        if (!top) continue;
+        Walk(*top, [&](const tr::SceneObject& o) {
+            std::string where = path + ": object '" + (&o == top.get() ? std::string("<root>") : PathBelow(o, *top)) + "'";
+            // The knob and the wheel are what the thumb drags.
+            auto small = [](const tr::Image* picture) {
+                if (!picture) return false;
+                const tr::RectTransform& r = picture->Owner().Layout();
+                return std::abs(r.Size().x * r.scale.x) + 0.5f < kMinTouch || std::abs(r.Size().y * r.scale.y) + 0.5f < kMinTouch;
+            };
+            if (const RockerBase* joystick = o.GetComponent<RockerBase>()) {
+                if (std::string fault = joystick->DataFault(); !fault.empty()) tr::Log::Error(where + ", joystick: " + fault);
+                const tr::Image* knob = joystick->m_rockerImage ? joystick->m_rockerImage.Get() : o.GetComponent<tr::Image>();
+                if (small(knob)) tr::Log::Error(where + ", joystick: its knob is smaller than 120 x 120");
+            }
+            if (const RouletteBase* dial = o.GetComponent<RouletteBase>()) {
+                if (std::string fault = dial->DataFault(); !fault.empty()) tr::Log::Error(where + ", dial: " + fault);
+                const tr::Image* wheel = dial->m_trigger ? dial->m_trigger.Get() : o.GetComponent<tr::Image>();
+                if (small(wheel)) tr::Log::Error(where + ", dial: its wheel is smaller than 120 x 120");
+            }
+        });
+    }
+}
+
 void CheckGameAssets(tr::Engine& engine) {
     CheckTouchTargets(engine);
     CheckTextIds(engine);
     CheckItemNames(engine);
+    CheckDragLocks(engine);
 }
 
 }  // namespace game

@@ -19,6 +19,11 @@ void CheckTextIds(tr::Engine& engine);
 /// level that names items but declares none is a fault too.
 void CheckItemNames(tr::Engine& engine);
 
+/// Every joystick and dial lock in the prefabs has data it can work with: a grid with its home
+/// cell on it and a code of cells the knob can move into; a symbol table and a code that fits
+/// its display, and a knob or wheel big enough for a thumb. One error line per fault.
+void CheckDragLocks(tr::Engine& engine);
+
 /// All of them.
 void CheckGameAssets(tr::Engine& engine);
 

@@ -9,6 +9,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterWindowClasses(registry);
     RegisterFrameworkClasses(registry);
     RegisterMotionClasses(registry);
+    RegisterDragLockClasses(registry);
     RegisterLevel01Classes(registry);
     RegisterDebugClasses(registry);
 }

@@ -14,6 +14,7 @@ void RegisterShellClasses(tr::ClassRegistry& registry);
 void RegisterWindowClasses(tr::ClassRegistry& registry);
 void RegisterFrameworkClasses(tr::ClassRegistry& registry);
 void RegisterMotionClasses(tr::ClassRegistry& registry);
+void RegisterDragLockClasses(tr::ClassRegistry& registry);
 void RegisterDebugClasses(tr::ClassRegistry& registry);
 void RegisterLevel01Classes(tr::ClassRegistry& registry);
 

@@ -49,7 +49,7 @@ public:
     virtual bool DescribeWheel(const tr::SceneObject& /*strip*/, WheelState& /*out*/) const { return false; }
     /// A touch on a wheel's touch area (or one of its children).
     virtual void TouchWheel(const tr::SceneObject& /*touched*/) {}
-    /// A key of the keypad: its symbol, or "Back", "Clear", "Right" for the three actions.
+    /// A key of the keypad: its symbol, or "Back", "Clear", "Right" for the three actions ("Reset" on a joystick or dial).
     virtual void PressKey(const std::string& /*key*/) {}
 };
 

@@ -78,7 +78,7 @@ void RegisterFrameworkClasses(tr::ClassRegistry& registry) {
     registry.Class<CodeWheelTouch>("CodeWheelTouch");
     registry.Class<WheelStrip>("WheelStrip");
     registry.Class<KeypadKey>("KeypadKey")
-        .Field("m_Key", &KeypadKey::m_Key, "the key's symbol, or Back, Clear or Right");
+        .Field("m_Key", &KeypadKey::m_Key, "the key's symbol, or Back, Clear or Right; Reset on a joystick or dial");
     registry.Enum<UIDETB::DrawShape>("DrawShape", {{"Diamond", UIDETB::DrawShape::Diamond}, {"Circle", UIDETB::DrawShape::Circle}});
     registry.Enum<UIDETB::DrawType>("DrawType", {{"Eraser", UIDETB::DrawType::Eraser}, {"Draw", UIDETB::DrawType::Draw}});
     registry.Class<UIDETB>("UIDETB")

@@ -54,7 +54,7 @@ inline void AddTestTexts(const std::filesystem::path& table) {
 }
 
 /// The test rooms, laid over the shipped assets without touching them: plain levels under
-/// "Prefabs/TestRooms/PlainN", the test, lock and motion rooms from the fixtures, and the text table
+/// "Prefabs/TestRooms/PlainN", the test, lock, drag-lock and motion rooms from the fixtures, and the text table
 /// with the test texts added (written once per test run).
 inline const std::string& TestAssetRoot() {
     static TempFolder folder("test-assets");
@@ -67,6 +67,7 @@ inline const std::string& TestAssetRoot() {
         fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/TestRoom.json", rooms / "TestRoom.json");
         fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/LockRoom.json", rooms / "LockRoom.json");
         fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/MotionRoom.json", rooms / "MotionRoom.json");
+        fs::copy_file(fs::path(TR_FIXTURES_DIR) / "levels/DragLockRoom.json", rooms / "DragLockRoom.json");
         fs::create_directories(folder.Path() / "Texts");
         fs::copy_file(fs::path(TR_BUILD_ASSETS) / "Texts/LanguageText.json", folder.Path() / "Texts/LanguageText.json");
         AddTestTexts(folder.Path() / "Texts/LanguageText.json");
@@ -76,7 +77,8 @@ inline const std::string& TestAssetRoot() {
 }
 
 /// What each level slot plays in the game tests: plain levels, the test room as level 5, the lock
-/// room as level 6 and the shipped level 1 as level 7, whatever levels the game ships.
+/// room as level 6, the shipped level 1 as level 7 and the drag-lock room as level 9, whatever
+/// levels the game ships.
 inline std::map<game::MissionName, std::string> TestLevels() {
     using game::MissionName;
     std::map<MissionName, std::string> levels;
@@ -84,6 +86,7 @@ inline std::map<game::MissionName, std::string> TestLevels() {
     levels[MissionName::Mission5] = "Prefabs/TestRooms/TestRoom";
     levels[MissionName::Mission6] = "Prefabs/TestRooms/LockRoom";
     levels[MissionName::Mission7] = "Prefabs/Missions/Mission1";
+    levels[MissionName::Mission9] = "Prefabs/TestRooms/DragLockRoom";
     return levels;
 }
 

@@ -14,6 +14,8 @@ foreach(f ${ASSET_FILES})
 endforeach()
 
 file(GLOB_RECURSE SVG_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/art ${CMAKE_SOURCE_DIR}/art/*.svg)
+# The desktop icon is no sprite: cmake/Install.cmake draws it at the icon sizes.
+list(FILTER SVG_FILES EXCLUDE REGEX "^Icon/")
 foreach(f ${SVG_FILES})
   string(REGEX REPLACE "\\.svg$" ".png" png ${f})
   set(out ${BUILD_ASSETS}/Sprites/${png})

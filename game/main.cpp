@@ -1,7 +1,7 @@
 // The executable: joins the game to the SDL backend and hands control to the engine's runner.
 #include <cstdio>
-#include <filesystem>
 
+#include "engine/runner/AssetRoot.h"
 #include "engine/runner/Engine.h"
 #include "engine/runner/Runner.h"
 #include "game/GameRegistry.h"
@@ -10,16 +10,8 @@
 #include "game/debug/LogToScreen.h"
 #include "platform/sdl/SdlPlatform.h"
 
-namespace {
-
-std::string DefaultAssetRoot(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv0, ec);
-    return (exe.parent_path() / "assets").string();
-}
-
-}  // namespace
+// TENROOMS_VERSION and TENROOMS_DATA_FROM_BIN (the installed data folder relative to the
+// program's folder) come from the build.
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,7 +25,12 @@ int main(int argc, char** argv) {
         std::printf("%s", tr::UsageText());
         return 0;
     }
-    if (options->assetRoot.empty()) options->assetRoot = DefaultAssetRoot(argv[0]);
+    if (options->version) {
+        std::printf("tenrooms %s\n", TENROOMS_VERSION);
+        return 0;
+    }
+    if (options->assetRoot.empty())
+        options->assetRoot = tr::DefaultAssetRoot(tr::ExecutablePath(argv[0]), TENROOMS_DATA_FROM_BIN);
 
     tr::SdlOptions sdl;
     sdl.headless = options->headless || options->checkAssets || options->dumpSchema;

@@ -27,9 +27,10 @@ const char* UsageText() {
            "  --console             show the on-screen log console\n"
            "  --check-assets        check every prefab, reference, handler and sprite, then exit\n"
            "  --dump-schema [FILE]  write the prefab files' JSON Schema to FILE (or standard output), then exit\n"
-           "  --assets DIR          serve assets from DIR\n"
+           "  --assets DIR          serve assets from DIR (default: assets/ beside the program, else its installed data)\n"
            "  --scene PATH          open this prefab as the first scene\n"
-           "  --dev                 show the testers' buttons\n";
+           "  --dev                 show the testers' buttons\n"
+           "  --version             print the version, then exit\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -55,6 +56,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
         else if (a == "--dev") o.dev = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
         else if (a == "--replay") { if (!value(o.replay)) return std::nullopt; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }

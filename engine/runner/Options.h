@@ -24,6 +24,7 @@ struct Options {
     std::string scene;         // prefab to open as the first scene instead of the game's own
     bool dev = false;          // testers' buttons
     bool help = false;
+    bool version = false;      // print the version and exit
 };
 
 /// Parses argv; on a bad option fills error and returns nothing.

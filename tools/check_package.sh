@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks a built Debian package: it holds exactly the files `cmake --install` puts in /usr, declares
-# the libraries and fonts the game needs at run time, and its program starts.
+# the libraries and fonts the game needs at run time, installs with dpkg, and its program starts.
 # Usage: tools/check_package.sh PACKAGE.deb BUILD_DIR
 set -euo pipefail
 deb="$1"
@@ -29,8 +29,16 @@ for p in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 
   echo "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -q "^$p\( \|$\)" || fail "Depends lacks $p: $depends"
 done
 
-# The packaged (stripped) program itself starts and knows its version.
-dpkg-deb -x "$deb" "$tmp/x"
+# Installed by dpkg into an empty root (its dependencies are this machine's), the packaged and
+# stripped program knows its version and finds its assets where the package put them.
+root="$tmp/root-dpkg"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$deb" > "$tmp/dpkg.log" 2>&1 \
+  || { cat "$tmp/dpkg.log"; fail "dpkg could not install the package"; }
+[ "$(dpkg --root="$root" -s tenrooms | sed -n 's/^Status: //p')" = "install ok installed" ] || fail "dpkg status"
 version="$(dpkg-deb -f "$deb" Version)"
-[ "$("$tmp/x/usr/bin/tenrooms" --version)" = "tenrooms $version" ] || fail "packaged program's --version"
+[ "$("$root/usr/bin/tenrooms" --version)" = "tenrooms $version" ] || fail "packaged program's --version"
+(cd "$tmp" && SDL_AUDIODRIVER=dummy "$root/usr/bin/tenrooms" --check-assets > "$tmp/check.log" 2>&1) \
+  || { cat "$tmp/check.log"; fail "the packaged program does not find its assets clean"; }
 echo "package $(basename "$deb") checked: $(wc -l < "$tmp/package.txt") files; Depends: $depends"

@@ -8,7 +8,7 @@ file(RELATIVE_PATH TENROOMS_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_I
 target_compile_definitions(tenrooms PRIVATE TENROOMS_VERSION="${PROJECT_VERSION}"
   TENROOMS_DATA_FROM_BIN="${TENROOMS_DATA_FROM_BIN}")
 
-set(TENROOMS_MAINTAINER "Ten Rooms developers <tenrooms@users.noreply.github.com>" CACHE STRING
+set(TENROOMS_MAINTAINER "Ten Rooms developers <maintainers@tenrooms.invalid>" CACHE STRING
   "Maintainer named in the Debian package and its changelog")
 
 # The icon is drawn once as SVG (art/Icon) and rasterised at each size like every other picture.

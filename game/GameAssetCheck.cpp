@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
@@ -19,6 +22,7 @@
 #include "game/shell/AppConst.h"
 #include "game/shell/LanguageManager.h"
 #include "game/shell/TextID.h"
+#include "platform/PlatformText.h"
 
 namespace game {
 
@@ -181,7 +185,37 @@ void CheckDragLocks(tr::Engine& engine) {
     }
 }
 
+void CheckRequiredAssets(tr::Engine& engine) {
+    tr::AssetStore& assets = engine.Assets();
+    std::vector<std::string> prefabs{"Prefabs/UIRoot", AppConst::MissionAsset(MissionName::Mission1)};
+    for (WindowName w : {WindowName::Window_Start, WindowName::Window_Bag, WindowName::Window_Tips, WindowName::Window_Chat})
+        prefabs.push_back(std::string(AppConst::WindowPath) + ToString(w));
+    for (const std::string& path : prefabs)
+        if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing; the game cannot run without it");
+    for (const std::string& path : {std::string(AppConst::TextsPath) + "LanguageText", std::string("Config/StoreLinks")})
+        if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing");
+    std::size_t clips = assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"}).size();
+    if (clips < 4)
+        tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(clips) +
+                       " clips; the game needs click, level music, start music and pickup");
+}
+
+void CheckStoreLinks(tr::Engine& engine) {
+    // Read as the game reads them at start-up, then put back: the check changes no setting.
+    std::string like = AppConst::LikeUrl, more = AppConst::MoreGameUrl;
+    AppConst::LikeUrl.clear();
+    AppConst::MoreGameUrl.clear();
+    AppConst::LoadStoreLinks(engine.Assets());
+    for (auto [key, url] : {std::pair{"LikeUrl", &AppConst::LikeUrl}, std::pair{"MoreGameUrl", &AppConst::MoreGameUrl}})
+        if (std::string why = tr::WebAddressRefusal(*url); !why.empty())
+            tr::Log::Error("Config/StoreLinks.json: \"" + std::string(key) + "\" cannot be opened (" + why + ")");
+    AppConst::LikeUrl = like;
+    AppConst::MoreGameUrl = more;
+}
+
 void CheckGameAssets(tr::Engine& engine) {
+    CheckRequiredAssets(engine);
+    CheckStoreLinks(engine);
     CheckTouchTargets(engine);
     CheckTextIds(engine);
     CheckItemNames(engine);

@@ -24,6 +24,14 @@ void CheckItemNames(tr::Engine& engine);
 /// its display, and a knob or wheel big enough for a thumb. One error line per fault.
 void CheckDragLocks(tr::Engine& engine);
 
+/// The prefabs the game cannot start or play without (the overlay, every window, the first level),
+/// the text table, the store links and the four sound clips are there; one error line for each
+/// one missing.
+void CheckRequiredAssets(tr::Engine& engine);
+
+/// Both store addresses in Config/StoreLinks are present and ones the game may open.
+void CheckStoreLinks(tr::Engine& engine);
+
 /// All of them.
 void CheckGameAssets(tr::Engine& engine);
 

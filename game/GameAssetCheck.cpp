@@ -207,7 +207,9 @@ void CheckStoreLinks(tr::Engine& engine) {
     AppConst::MoreGameUrl.clear();
     AppConst::LoadStoreLinks(engine.Assets());
     for (auto [key, url] : {std::pair{"LikeUrl", &AppConst::LikeUrl}, std::pair{"MoreGameUrl", &AppConst::MoreGameUrl}})
-        if (std::string why = tr::WebAddressRefusal(*url); !why.empty())
+        if (url->empty())
+            tr::Log::Error("Config/StoreLinks.json: \"" + std::string(key) + "\" is missing or empty");
+        else if (std::string why = tr::WebAddressRefusal(*url); !why.empty())
             tr::Log::Error("Config/StoreLinks.json: \"" + std::string(key) + "\" cannot be opened (" + why + ")");
     AppConst::LikeUrl = like;
     AppConst::MoreGameUrl = more;

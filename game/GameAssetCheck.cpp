@@ -76,6 +76,10 @@ void CheckTextIds(tr::Engine& engine) {
     const std::string table = std::string(AppConst::TextsPath) + "LanguageText";
     std::optional<std::string> text = assets.LoadText(table);
     LanguageInfos infos;
+    const std::string keep = std::string(AppConst::TextsPath) + "KeepTogether";
+    if (assets.Exists(keep, ".json"))
+        if (std::optional<std::string> words = assets.LoadText(keep))
+            LanguageManager::ParseKeepTogether(*words, keep + ".json", 0);  // logs a damaged file
     if (!text || !LanguageManager::Parse(*text, table, infos)) return;  // both log what is wrong
     std::map<std::string, const LanguageInfo*> byId;
     for (const LanguageInfo& info : infos.Infos) byId.emplace(info.ID, &info);

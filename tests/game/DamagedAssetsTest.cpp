@@ -204,6 +204,8 @@ const std::vector<Damage>& Damages() {
          [](auto& a, auto&) { EditTexts(a, [](nlohmann::json& d) { d["Infos"][0].erase("ID"); }); }, false},
         {"TextsNumberTooLargeForADouble", "Texts/LanguageText",
          [](auto& a, auto&) { Replace(a / "Texts/LanguageText.json", "{", "{\"x\": 1e999, "); }, true, true, true},
+        {"KeptWordsMalformed", "Texts/KeepTogether.json",
+         [](auto& a, auto&) { WriteFile(a / "Texts/KeepTogether.json", "{\"Words\": [["); }},
         // The store links.
         {"LinksMalformed", "Config/StoreLinks", [](auto& a, auto&) { WriteFile(a / "Config/StoreLinks.json", "{{"); }},
         {"LinksMissing", "Config/StoreLinks", [](auto& a, auto&) { fs::remove(a / "Config/StoreLinks.json"); }},

@@ -1,5 +1,6 @@
 // Cost of text labels with the real fonts: re-drawing a label whose text did not change (only its
-// cached quads go into the draw list), and laying out and rasterising a fresh 40-character line.
+// cached quads go into the draw list), laying out and rasterising a fresh 40-character line, and a
+// label handed a huge unbroken run (damaged or runaway text), which is cut and broken cheaply.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -60,5 +61,23 @@ void LayOutAndRasteriseFreshLine(benchmark::State& state) {
     tr::FontService::SetTextLanguage("en");
 }
 BENCHMARK(LayOutAndRasteriseFreshLine)->Arg(0)->Arg(1)->ArgName("japanese")->Unit(benchmark::kMicrosecond);
+
+// Text with no break opportunity, as long as the argument in bytes: labels cut it at their limit,
+// and the layout breaks it a character at a time with one measure per kind of character.
+void LayOutHugeUnbrokenText(benchmark::State& state) {
+    tr::Scene scene;
+    tr::Text* label = NewLabel(scene);
+    const std::string run(static_cast<std::size_t>(state.range(0)), 'W');
+    tr::DrawList list;
+    long n = 0;
+    for (auto _ : state) {
+        label->SetText(run + std::to_string(n++));  // a new text each time: laid out again
+        list.Clear();
+        label->Draw(list);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+    state.counters["quads"] = static_cast<double>(list.QuadCount());
+}
+BENCHMARK(LayOutHugeUnbrokenText)->Arg(8 << 10)->Arg(1 << 20)->ArgName("bytes")->Unit(benchmark::kMillisecond);
 
 }  // namespace

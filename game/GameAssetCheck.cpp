@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
@@ -19,6 +22,7 @@
 #include "game/shell/AppConst.h"
 #include "game/shell/LanguageManager.h"
 #include "game/shell/TextID.h"
+#include "platform/PlatformText.h"
 
 namespace game {
 
@@ -72,6 +76,10 @@ void CheckTextIds(tr::Engine& engine) {
     const std::string table = std::string(AppConst::TextsPath) + "LanguageText";
     std::optional<std::string> text = assets.LoadText(table);
     LanguageInfos infos;
+    const std::string keep = std::string(AppConst::TextsPath) + "KeepTogether";
+    if (assets.Exists(keep, ".json"))
+        if (std::optional<std::string> words = assets.LoadText(keep))
+            LanguageManager::ParseKeepTogether(*words, keep + ".json", 0);  // logs a damaged file
     if (!text || !LanguageManager::Parse(*text, table, infos)) return;  // both log what is wrong
     std::map<std::string, const LanguageInfo*> byId;
     for (const LanguageInfo& info : infos.Infos) byId.emplace(info.ID, &info);
@@ -181,7 +189,39 @@ void CheckDragLocks(tr::Engine& engine) {
     }
 }
 
+void CheckRequiredAssets(tr::Engine& engine) {
+    tr::AssetStore& assets = engine.Assets();
+    std::vector<std::string> prefabs{"Prefabs/UIRoot", AppConst::MissionAsset(MissionName::Mission1)};
+    for (WindowName w : {WindowName::Window_Start, WindowName::Window_Bag, WindowName::Window_Tips, WindowName::Window_Chat})
+        prefabs.push_back(std::string(AppConst::WindowPath) + ToString(w));
+    for (const std::string& path : prefabs)
+        if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing; the game cannot run without it");
+    for (const std::string& path : {std::string(AppConst::TextsPath) + "LanguageText", std::string("Config/StoreLinks")})
+        if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing");
+    std::size_t clips = assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"}).size();
+    if (clips < 4)
+        tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(clips) +
+                       " clips; the game needs click, level music, start music and pickup");
+}
+
+void CheckStoreLinks(tr::Engine& engine) {
+    // Read as the game reads them at start-up, then put back: the check changes no setting.
+    std::string like = AppConst::LikeUrl, more = AppConst::MoreGameUrl;
+    AppConst::LikeUrl.clear();
+    AppConst::MoreGameUrl.clear();
+    AppConst::LoadStoreLinks(engine.Assets());
+    for (auto [key, url] : {std::pair{"LikeUrl", &AppConst::LikeUrl}, std::pair{"MoreGameUrl", &AppConst::MoreGameUrl}})
+        if (url->empty())
+            tr::Log::Error("Config/StoreLinks.json: \"" + std::string(key) + "\" is missing or empty");
+        else if (std::string why = tr::WebAddressRefusal(*url); !why.empty())
+            tr::Log::Error("Config/StoreLinks.json: \"" + std::string(key) + "\" cannot be opened (" + why + ")");
+    AppConst::LikeUrl = like;
+    AppConst::MoreGameUrl = more;
+}
+
 void CheckGameAssets(tr::Engine& engine) {
+    CheckRequiredAssets(engine);
+    CheckStoreLinks(engine);
     CheckTouchTargets(engine);
     CheckTextIds(engine);
     CheckItemNames(engine);

@@ -11,7 +11,7 @@ namespace game {
 void CheckTouchTargets(tr::Engine& engine);
 
 /// Every text id a level's dialogues name, and every interface text, is in the text table with a
-/// text in each of the seven languages.
+/// text in each of the seven languages; the list of words kept together, when there is one, reads.
 void CheckTextIds(tr::Engine& engine);
 
 /// Every item name in a level's data (pickups, combine and split rules, bag-popup bindings, the
@@ -23,6 +23,14 @@ void CheckItemNames(tr::Engine& engine);
 /// cell on it and a code of cells the knob can move into; a symbol table and a code that fits
 /// its display, and a knob or wheel big enough for a thumb. One error line per fault.
 void CheckDragLocks(tr::Engine& engine);
+
+/// The prefabs the game cannot start or play without (the overlay, every window, the first level),
+/// the text table, the store links and the four sound clips are there; one error line for each
+/// one missing.
+void CheckRequiredAssets(tr::Engine& engine);
+
+/// Both store addresses in Config/StoreLinks are present and ones the game may open.
+void CheckStoreLinks(tr::Engine& engine);
 
 /// All of them.
 void CheckGameAssets(tr::Engine& engine);

@@ -2,6 +2,7 @@
 // Text rules both platform backends share: which addresses may be opened and how a locale name
 // becomes a language code. Pure functions, no SDL, so tests run them directly.
 #include <cctype>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,25 @@ inline bool IsWebAddress(std::string_view url) {
         if (u <= ' ' || u == 0x7f) return false;
     }
     return true;
+}
+
+/// Longest address handed to the system browser. The system passes it on as one argument, and far
+/// longer ones fail there while the call still reports success.
+constexpr std::size_t kMaxWebAddressBytes = 8192;
+
+/// Why an address may not be opened, or "" when it may.
+inline std::string WebAddressRefusal(std::string_view url) {
+    if (url.size() > kMaxWebAddressBytes)
+        return "longer than " + std::to_string(kMaxWebAddressBytes) + " bytes: " + std::to_string(url.size());
+    if (!IsWebAddress(url)) return "only http and https addresses";
+    return "";
+}
+
+/// The address as it goes into a log line: whole when short, else its start.
+inline std::string ShortAddress(std::string_view url) {
+    constexpr std::size_t kShown = 200;
+    if (url.size() <= kShown) return std::string(url);
+    return std::string(url.substr(0, kShown)) + "...";
 }
 
 /// Turns a POSIX or BCP 47 locale name ("zh_TW.UTF-8", "de_DE@euro", "pt-BR") into a lower-case

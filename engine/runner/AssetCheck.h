@@ -1,6 +1,7 @@
 #pragma once
 // The asset checker behind --check-assets: loads every prefab (every field, reference and handler)
-// and every sprite, and lists each fault on its own line.
+// every sprite and every sound, and lists each fault on its own line (a label's text too long to
+// draw whole is one).
 #include <functional>
 #include <string>
 #include <vector>

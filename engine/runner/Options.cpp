@@ -25,7 +25,7 @@ const char* UsageText() {
            "  --fresh-data          empty the data folder first\n"
            "  --lang CODE           use this language instead of the system's (zh, en, de, ru, fr, ja, ko)\n"
            "  --console             show the on-screen log console\n"
-           "  --check-assets        check every prefab, reference, handler and sprite, then exit\n"
+           "  --check-assets        check every prefab, reference, handler, sprite and sound, then exit\n"
            "  --dump-schema [FILE]  write the prefab files' JSON Schema to FILE (or standard output), then exit\n"
            "  --assets DIR          serve assets from DIR (default: assets/ beside the program, else its installed data)\n"
            "  --scene PATH          open this prefab as the first scene\n"

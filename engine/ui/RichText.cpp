@@ -107,6 +107,13 @@ private:
     std::array<int, kTagNames.size()> m_open{};
 };
 
+// Appends one visible character; a stray byte becomes U+FFFD on its own, so bytes on either side
+// of a tag are never joined into a character that was not in the text.
+void AppendPiece(std::string& out, std::string_view piece) {
+    if (piece.size() == 1 && static_cast<unsigned char>(piece[0]) >= 0x80) AppendUtf8(out, 0xFFFD);
+    else out.append(piece);
+}
+
 }  // namespace
 
 char32_t DecodeUtf8(std::string_view s, std::size_t& length) {
@@ -234,7 +241,7 @@ std::string StripRichText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const TextPiece& p : SplitRichText(text))
-        if (!p.tag) out.append(text.substr(p.begin, p.size));
+        if (!p.tag) AppendPiece(out, text.substr(p.begin, p.size));
     return out;
 }
 
@@ -249,7 +256,7 @@ std::vector<RichSpan> ParseRichText(std::string_view text, bool rich, const Rich
         std::string_view piece = text.substr(p.begin, p.size);
         if (!p.tag) {
             if (spans.empty() || !(spans.back().style == style)) spans.push_back({{}, style});
-            spans.back().text.append(piece);
+            AppendPiece(spans.back().text, piece);
             continue;
         }
         // Split only hands over tags that apply here, so every closing tag has its opening one.

@@ -33,7 +33,7 @@ std::vector<TextPiece> SplitRichText(std::string_view text, bool rich = true);
 std::size_t RichTagLength(std::string_view text);
 /// UTF-16 code units of the characters outside tags (a character beyond U+FFFF counts 2).
 std::size_t VisibleUtf16Length(std::string_view text, bool rich = true);
-/// The text without its tags.
+/// The text without its tags; a byte that starts no valid UTF-8 sequence becomes U+FFFD.
 std::string StripRichText(std::string_view text);
 
 /// The look of a stretch of rich text.
@@ -53,7 +53,8 @@ struct RichSpan {
 
 /// Resolves the tags of text (none when `rich` is false) over the base style into spans in order;
 /// neighbouring spans always differ in style. Tags nest; a tag left open lasts to the end. Sizes
-/// are kept within 1..512 pixels.
+/// are kept within 1..512 pixels. A byte that starts no valid UTF-8 sequence becomes U+FFFD, one
+/// for each unit the visible length counts.
 std::vector<RichSpan> ParseRichText(std::string_view text, bool rich, const RichStyle& base);
 /// Reads a colour value: #rgb, #rgba, #rrggbb, #rrggbbaa, or one of red, green, blue, white, black,
 /// yellow, cyan, magenta, grey, gray, orange, purple, brown (any case); false when it is none.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/FontService.h"
@@ -11,6 +13,14 @@ namespace tr {
 namespace {
 
 bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// The first `limit` bytes of text or fewer, never ending inside a UTF-8 sequence.
+std::string_view CutText(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    for (int back = 0; back < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++back) --end;
+    return text.substr(0, end);
+}
 
 }  // namespace
 
@@ -34,7 +44,12 @@ void Text::SyncSource() const {
     base.size = m_FontSize;
     base.bold = m_Bold;
     base.italic = m_Italic;
-    m_spans = ParseRichText(m_Text, m_RichText, base);
+    std::string_view shown = CutText(m_Text, kMaxTextBytes);
+    if (shown.size() < m_Text.size() && !m_cutReported)
+        Log::Warning("Text on '" + Owner().Path() + "': text of " + std::to_string(m_Text.size()) +
+                     " bytes cut to " + std::to_string(shown.size()));
+    m_cutReported = shown.size() < m_Text.size();
+    m_spans = ParseRichText(shown, m_RichText, base);
 }
 
 TextLayoutOptions Text::Options(Vec2 size, bool wrap) const {

@@ -3,6 +3,7 @@
 // (<b>, <i>, <u>, <s>, <color=...>, <size=...>; see RichText.h), laid out in its rectangle
 // (see TextLayout.h). The layout and the run pictures are cached: an unchanged label only adds
 // its quads each frame.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,10 @@ public:
     /// Bold and italic for the whole label (tags can add them to parts only).
     bool m_Bold = false;
     bool m_Italic = false;
+
+    /// Longest text drawn, in bytes; the rest of a longer one is cut off with a warning, so a damaged
+    /// or runaway string cannot stall the first draw.
+    static constexpr std::size_t kMaxTextBytes = 8192;
 
     /// The string shown, tags included.
     const std::string& GetText() const { return m_Text; }
@@ -72,6 +77,7 @@ private:
     mutable std::uint64_t m_sourceGeneration = 0;
     mutable std::uint64_t m_sourceVersion = 0;  // bumped with each parse
     mutable std::vector<RichSpan> m_spans;
+    mutable bool m_cutReported = false;  // warned that the text is too long; again only after it fitted
 
     // The drawn layout and what it was made for.
     std::uint64_t m_builtVersion = 0;

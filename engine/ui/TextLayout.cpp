@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 namespace tr {
 namespace {
@@ -137,6 +138,16 @@ private:
         return width;
     }
 
+    // Width of glyph i alone. A word longer than a line is broken a character at a time, so widths
+    // are kept per style and character: a huge unbroken run costs one measure per distinct character.
+    float MeasureOne(std::size_t i) {
+        const Glyph& g = m_glyphs[i];
+        std::uint64_t key = (std::uint64_t{g.span} << 32) | g.c;
+        auto [it, added] = m_charWidths.try_emplace(key, 0.0f);
+        if (added) it->second = Measure(i, i + 1);
+        return it->second;
+    }
+
     // True when a line may break between glyphs i - 1 and i of the paragraph starting at `first`.
     bool CanBreakBefore(std::size_t first, std::size_t i) const {
         char32_t a = m_glyphs[i - 1].c, b = m_glyphs[i].c;
@@ -191,7 +202,7 @@ private:
             if (wrap && s.contentWidth > limit) {
                 // Too long for any line: break it between characters.
                 for (std::size_t i = s.begin; i < s.contentEnd; ++i) {
-                    float w = Measure(i, i + 1);
+                    float w = MeasureOne(i);
                     bool space = IsSpace(m_glyphs[i].c);  // spaces inside hang too: no line starts with one
                     if (!space && line.end > line.begin && width + w > limit) newLine(i);
                     width += w;
@@ -278,6 +289,7 @@ private:
     std::vector<Glyph> m_glyphs;
     std::vector<Line> m_lines;
     std::vector<std::pair<FontStyle, LineMetrics>> m_metrics;
+    std::unordered_map<std::uint64_t, float> m_charWidths;
 };
 
 }  // namespace

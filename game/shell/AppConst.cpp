@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
+#include "platform/PlatformText.h"
 
 namespace game {
 
@@ -21,9 +22,11 @@ void AppConst::LoadStoreLinks(tr::AssetStore& assets) {
         return;
     }
     for (auto [key, target] : {std::pair{"LikeUrl", &LikeUrl}, std::pair{"MoreGameUrl", &MoreGameUrl}}) {
-        if (doc.is_object() && doc.contains(key) && doc[key].is_string())
+        if (doc.is_object() && doc.contains(key) && doc[key].is_string()) {
             *target = doc[key].get<std::string>();
-        else
+            if (std::string why = tr::WebAddressRefusal(*target); !why.empty())
+                tr::Log::Warning(std::string(path) + ".json: \"" + key + "\" cannot be opened (" + why + ")");
+        } else
             tr::Log::Warning(std::string(path) + ".json: \"" + key + "\" is missing or not a string");
     }
 }

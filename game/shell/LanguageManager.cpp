@@ -75,8 +75,15 @@ bool LanguageManager::Parse(const std::string& text, const std::string& file, La
             tr::Log::Warning(where + ": the id '" + info.ID + "' is repeated; the first entry is kept");
             continue;
         }
+        std::size_t notStrings = 0;
         if (e.contains("Texts") && e["Texts"].is_array())
-            for (const auto& t : e["Texts"]) info.Texts.push_back(t.is_string() ? t.get<std::string>() : std::string());
+            for (const auto& t : e["Texts"]) {
+                notStrings += !t.is_string();
+                info.Texts.push_back(t.is_string() ? t.get<std::string>() : std::string());
+            }
+        if (notStrings > 0)
+            tr::Log::Warning(where + ": " + std::to_string(notStrings) + " of the texts of the id '" + info.ID +
+                             "' are not strings; they read as empty");
         if (info.Texts.size() < kLanguageColumns)
             tr::Log::Warning(where + ": the id '" + info.ID + "' has " + std::to_string(info.Texts.size()) + " of " +
                              std::to_string(kLanguageColumns) + " texts; the missing ones read as empty");

@@ -1,5 +1,6 @@
 #include "game/shell/SoundManager.h"
 
+#include "engine/assets/SoundFile.h"
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "game/shell/AppConst.h"
@@ -21,7 +22,13 @@ void SoundManager::Init() {
         for (const std::string& clip : assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"})) {
             const char* ext = assets.Exists(clip, ".wav") ? ".wav" : ".ogg";
             auto file = assets.FileFor(clip, ext);
-            m_ACs.push_back(file && m_audio ? m_audio->Load(*file) : tr::AudioClip{});
+            tr::AudioClip loaded = file && m_audio ? m_audio->Load(*file) : tr::AudioClip{};
+            // The mixer names a clip it cannot read, but plays one cut short without a word, and a
+            // silent run reads none: the damage is named here then.
+            bool named = file && m_audio && m_audio->IsAvailable() && !loaded.Valid();
+            if (std::string fault = file && !named ? tr::SoundFileFault(*file) : ""; !fault.empty())
+                tr::Log::Warning(clip + ext + ": " + fault);
+            m_ACs.push_back(loaded);
         }
         if (m_ACs.size() < 4)
             tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(m_ACs.size()) +

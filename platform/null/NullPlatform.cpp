@@ -53,8 +53,9 @@ void NullInput::Poll(InputFrame& frame) {
 
 bool NullSystem::OpenUrl(const std::string& url) {
     openedUrls.push_back(url);
-    if (IsWebAddress(url)) return true;
-    Log::Error("open url refused (only http and https addresses): " + url);
+    std::string why = WebAddressRefusal(url);
+    if (why.empty()) return true;
+    Log::Error("open url refused (" + why + "): " + ShortAddress(url));
     return false;
 }
 

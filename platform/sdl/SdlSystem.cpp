@@ -12,8 +12,8 @@ namespace tr {
 SdlSystem::SdlSystem(bool headless) : m_headless(headless), m_start(SDL_GetPerformanceCounter()) {}
 
 bool SdlSystem::OpenUrl(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        Log::Error("open url refused (only http and https addresses): " + url);
+    if (std::string why = WebAddressRefusal(url); !why.empty()) {
+        Log::Error("open url refused (" + why + "): " + ShortAddress(url));
         return false;
     }
     if (m_headless) {

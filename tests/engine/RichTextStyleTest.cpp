@@ -145,4 +145,28 @@ TEST(RichTextStyle, DecodesAndEncodesUtf8) {
     }
 }
 
+// Whatever the bytes, the characters drawn are the characters counted: a stray byte is one U+FFFD,
+// and bytes either side of a tag never join into a new character.
+TEST(RichTextStyle, StrayBytesAreReplacedOneForOneAroundTags) {
+    const std::string fffd = "\xef\xbf\xbd";
+    struct Case {
+        std::string text;
+        std::string drawn;
+    };
+    const Case cases[] = {
+        {"\xec<b></b>\x84\x9c", fffd + fffd + fffd},  // would be U+C11C if glued
+        {"\xec\x84\x9c", "\xec\x84\x9c"},            // the same bytes together are one character
+        {"a\xff" "b", "a" + fffd + "b"},
+        {"\xe4\xbd<i>x</i>", fffd + fffd + "x"},           // a sequence cut short by a tag
+        {"\xc0\x80", fffd + fffd},                        // overlong
+    };
+    for (const Case& c : cases) {
+        std::string drawn;
+        for (const RichSpan& s : ParseRichText(c.text, true, Base())) drawn += s.text;
+        EXPECT_EQ(drawn, c.drawn) << c.text;
+        EXPECT_EQ(StripRichText(c.text), c.drawn) << c.text;
+        EXPECT_EQ(VisibleUtf16Length(c.text), VisibleUtf16Length(drawn, false)) << c.text;
+    }
+}
+
 }  // namespace

@@ -518,6 +518,31 @@ TEST(SdlSystem, OnlyWebAddressesOpen) {
     EXPECT_EQ(null.openedUrls.size(), std::size(cases));
 }
 
+// The system takes an address as one argument and fails on a huge one while reporting success, so
+// the game refuses it itself, with one line that does not repeat the whole address.
+TEST(SdlSystem, AnAddressTooLongForTheSystemIsRefusedWithALine) {
+    const std::string head = "https://example.org/?q=";
+    const std::string atLimit = head + std::string(kMaxWebAddressBytes - head.size(), 'a');
+    const std::string huge = head + std::string(200 * 1024, 'a');
+    SdlSystem sdl(true);
+    NullSystem null;
+    {
+        LogCapture log;
+        EXPECT_TRUE(sdl.OpenUrl(atLimit));
+        EXPECT_TRUE(null.OpenUrl(atLimit));
+        EXPECT_EQ(log.Count(LogKind::Error), 0);
+    }
+    for (const std::string& url : {atLimit + "a", huge}) {
+        LogCapture log;
+        EXPECT_FALSE(sdl.OpenUrl(url));
+        EXPECT_FALSE(null.OpenUrl(url));
+        EXPECT_EQ(log.Count(LogKind::Error), 2);
+        EXPECT_TRUE(log.Contains("longer than " + std::to_string(kMaxWebAddressBytes) + " bytes", LogKind::Error));
+        EXPECT_FALSE(log.Contains(url, LogKind::Error));
+        EXPECT_FALSE(log.Contains("open url: ", LogKind::Log));
+    }
+}
+
 TEST(SdlLocale, LocaleNamesBecomeLanguageCodes) {
     const std::map<std::string, std::string> cases = {
         {"zh_TW.UTF-8", "zh-tw"}, {"de_DE", "de-de"}, {"C", ""}, {"en", "en"}, {"POSIX", ""}, {"", ""},

@@ -263,6 +263,39 @@ TEST_F(TextLabel, TheLanguagePicksTheHanForms) {
     EXPECT_EQ(FontService::TextLanguage(), "ja");
 }
 
+// A runaway or damaged string is cut to the longest text a label draws, never inside a character,
+// with one warning naming the label however often the long text changes.
+TEST_F(TextLabel, AnOverlongTextIsCutWithOneWarningNamingTheLabel) {
+    const std::size_t limit = Text::kMaxTextBytes;
+    LogCapture log;
+    std::string han;
+    while (han.size() <= limit) han += "中";  // 3 bytes each: the limit falls inside one
+    label->SetText(han);
+    const TextLayout& l = label->CurrentLayout();
+    std::string shown;
+    for (const LaidRun& r : l.runs) shown += r.text;
+    EXPECT_EQ(shown, han.substr(0, limit - limit % 3));
+    for (std::size_t grow = 1; grow <= 3; ++grow) {  // a typewriter revealing it more each frame
+        label->SetText(han + std::string(grow, 'x'));
+        label->CurrentLayout();
+    }
+    EXPECT_EQ(log.Count(LogKind::Warning), 1);
+    EXPECT_TRUE(log.Contains("'Label'", LogKind::Warning));
+    EXPECT_TRUE(log.Contains("cut to " + std::to_string(limit - limit % 3), LogKind::Warning));
+
+    label->SetText("short");
+    label->CurrentLayout();
+    label->SetText(std::string(limit + 1, 'a'));
+    label->CurrentLayout();
+    EXPECT_EQ(log.Count(LogKind::Warning), 2);  // long again after it fitted: told again
+
+    label->SetText(std::string(limit, 'a'));  // exactly the limit is drawn whole
+    std::size_t drawn = 0;
+    for (const LaidRun& r : label->CurrentLayout().runs) drawn += r.text.size();
+    EXPECT_EQ(drawn, limit);
+    EXPECT_EQ(log.Count(LogKind::Warning), 2);
+}
+
 TEST(TextEngine, TheEngineHandsThePlatformFontsToTheLabels) {
     NullPlatform platform;
     Engine engine(platform.Services(), EngineConfig{});

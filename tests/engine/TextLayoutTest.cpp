@@ -204,6 +204,22 @@ TEST(TextLayout, CutsLinesIntoRunsOfOneStyleOnACommonBaseline) {
     EXPECT_EQ(l.height, 25);  // the tallest run's line height
 }
 
+// A word far longer than a line is broken a character at a time; each character is measured
+// once per style, not once per place, so a huge unbroken run stays cheap.
+TEST(TextLayout, AHugeUnbrokenWordCostsAMeasurePerLineNotPerCharacter) {
+    NullFonts fonts;
+    RichStyle base;
+    base.size = 10;
+    TextLayoutOptions o;
+    o.size = {200, 100};
+    const std::string word = std::string(100000, 'a') + std::string(100000, 'b');
+    TextLayout l = LayoutText(ParseRichText(word, true, base), o, fonts);
+    ASSERT_EQ(l.lines, 5000);  // 40 characters of 5 pixels a line
+    EXPECT_EQ(l.runs.front().text, std::string(40, 'a'));
+    EXPECT_EQ(l.runs.back().text, std::string(40, 'b'));
+    EXPECT_LT(fonts.measureCalls, 3 * l.lines);
+}
+
 TEST(TextLayout, CutsVeryLongLinesIntoPicturesOfBoundedWidth) {
     TextLayout l = Lay(std::string(1000, 'a'), {.wrap = false});
     ASSERT_GT(l.runs.size(), 1u);

@@ -61,7 +61,7 @@ TEST(LanguageTable, TheWordsKeptTogetherAreTheChosenColumns) {
     for (const char* broken : {"{\"Words\": ", "[]", "{\"Words\": {}}"}) {
         tr::LogCapture bad;
         EXPECT_TRUE(LanguageManager::ParseKeepTogether(broken, "Texts/KeepTogether.json", 0).empty());
-        EXPECT_TRUE(bad.Contains("Texts/KeepTogether.json: ", tr::LogKind::Error)) << broken;
+        EXPECT_TRUE(bad.Contains("Texts/KeepTogether.json:", tr::LogKind::Error)) << broken;
     }
 }
 

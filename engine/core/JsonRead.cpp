@@ -1,5 +1,7 @@
 #include "engine/core/JsonRead.h"
 
+#include <iterator>
+
 namespace tr {
 
 std::pair<int, int> LineColumnAt(std::string_view text, std::size_t offset) {
@@ -51,6 +53,9 @@ std::optional<nlohmann::json> ReadJson(std::string_view text, const std::string&
                 " levels";
         return std::nullopt;
     }
+    // The parser leaves some cut-off values behind as "discarded"; they go with their keys.
+    if (options.droppedKeys && doc.is_object())
+        for (auto it = doc.begin(); it != doc.end();) it = it->is_discarded() ? doc.erase(it) : std::next(it);
     return doc;
 }
 

@@ -88,11 +88,9 @@ std::string Quoted(const std::string& key) {
     return Shortened(nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 60);
 }
 
-// What a value that is not a stored integer is, without walking into it.
+// What a top-level value that is not a stored integer is (arrays and objects never get this far).
 std::string WhyNotAnInt(const nlohmann::json& v) {
     if (v.is_number_integer()) return "out of range";
-    if (v.is_array()) return "an array, not an integer";
-    if (v.is_object()) return "an object, not an integer";
     return Shortened(v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 40) + ", not an integer";
 }
 
@@ -179,7 +177,7 @@ void SettingsStore::Load() {
         return;
     }
     std::vector<std::string> dropped;
-    for (const std::string& key : nested) dropped.push_back(Quoted(key) + " (nested too deep)");
+    for (const std::string& key : nested) dropped.push_back(Quoted(key) + " (an array or object, not an integer)");
     for (auto it = doc->begin(); it != doc->end(); ++it) {
         int value = 0;
         if (ToInt(it.value(), value))

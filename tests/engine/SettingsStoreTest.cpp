@@ -204,9 +204,10 @@ TEST_F(SettingsStoreTest, BadValuesAreLeftOutAndTheRestKept) {
         {"fraction", "0.5", "(0.5, not an integer)"},
         {"too large", "4294967296", "(out of range)"},
         {"too small", "-2147483649", "(out of range)"},
-        {"whole float", "1e10", "(1", },
-        {"object", "{\"a\": 1}", "(nested too deep)"},
-        {"nested 100000 deep", deep, "(nested too deep)"},
+        {"whole float", "1e10", "(10000000000.0, not an integer)"},
+        {"empty array", "[]", "(an array or object, not an integer)"},
+        {"object", "{\"a\": 1}", "(an array or object, not an integer)"},
+        {"nested 100000 deep", deep, "(an array or object, not an integer)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -241,7 +241,7 @@ TEST_F(SettingsStoreTest, BadValuesAreLeftOutAndTheRestKept) {
 TEST_F(SettingsStoreTest, ManyBadValuesAreNamedUpToALimit) {
     std::string contents = "{\"good\": 1";
     for (int i = 0; i < 25; ++i) contents += ", \"bad" + std::to_string(i) + "\": \"x\"";
-    contents += ", \"" + std::string(5000, 'k') + "\": null}";
+    contents += ", \"" + std::string(5000, 'a') + "\": null}";
     WriteSettingsText(contents);
     tr::LogCapture log;
     tr::SettingsStore store(Folder());

@@ -14,11 +14,9 @@ namespace fs = std::filesystem;
 
 namespace tr {
 namespace {
+
 // Far deeper than any prefab a designer writes, shallow enough for every walk of the document.
 constexpr int kMaxPrefabDepth = 128;
-}  // namespace
-
-namespace {
 
 bool ReadFile(const std::string& file, std::string& out) {
     std::ifstream in(file, std::ios::binary);
@@ -149,9 +147,7 @@ std::vector<Rgba8> ToPixels(const DecodedImage& img) {
     std::copy_n(img.rgba.data(), std::min(img.rgba.size(), px.size() * 4), reinterpret_cast<std::uint8_t*>(px.data()));
     return px;
 }
-}  // namespace
 
-namespace {
 // Width and height from a PNG's header; false when the file does not start like one.
 bool ReadPngSize(const std::string& file, std::uint32_t& width, std::uint32_t& height) {
     char h[24];
@@ -174,11 +170,12 @@ SpritePtr AssetStore::LoadSprite(std::string_view assetPath) {
             Log::Error("sprite '" + std::string(assetPath) + "' is refused: " + problem);
             return nullptr;
         }
-        sprite->texture = std::make_shared<Texture>(static_cast<int>(w), static_cast<int>(h), [this, alive = std::weak_ptr<int>(m_alive), path = sprite->path, f = *file] {
+        auto decode = [this, alive = std::weak_ptr<int>(m_alive), path = sprite->path, f = *file] {
             DecodedImage img;
             if (alive.expired() || !Decode(f, path, img)) return std::vector<Rgba8>();
             return ToPixels(img);
-        });
+        };
+        sprite->texture = std::make_shared<Texture>(static_cast<int>(w), static_cast<int>(h), std::move(decode));
     } else {
         // Not a PNG header we can read: decode now, which reports what is wrong with the file.
         DecodedImage img;

@@ -71,7 +71,8 @@ struct DecodedImage {
 class IImageCodec {
 public:
     virtual ~IImageCodec() = default;
-    /// Decodes a PNG file; false (and nothing logged) when the file is missing or not a PNG.
+    /// Decodes a PNG file; false (and nothing logged) when the file is missing, not a PNG, cut
+    /// short or larger than the picture limits (checked before decoding).
     virtual bool LoadPng(const std::string& file, DecodedImage& out, std::string& error) = 0;
     virtual bool SavePng(const std::string& file, const DecodedImage& image) = 0;
 };

@@ -8,25 +8,15 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngCheck.h"
 
 namespace fs = std::filesystem;
 
 namespace tr {
-
-std::pair<int, int> LineColumnAt(std::string_view text, std::size_t offset) {
-    int line = 1, col = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    return {line, col};
-}
-
 namespace {
+
+// Far deeper than any prefab a designer writes, shallow enough for every walk of the document.
+constexpr int kMaxPrefabDepth = 128;
 
 bool ReadFile(const std::string& file, std::string& out) {
     std::ifstream in(file, std::ios::binary);
@@ -70,14 +60,17 @@ void AssetStore::Fail(std::string_view message) const {
 
 namespace {
 
-// False when the file, symbolic links followed, lies outside the root.
-bool InsideRoot(const std::string& root, const std::string& file) {
-    std::error_code ec;
-    fs::path canonicalRoot = fs::weakly_canonical(root, ec);
-    fs::path canonicalFile = fs::weakly_canonical(file, ec);
-    auto rootStr = canonicalRoot.native(), fileStr = canonicalFile.native();
-    return ec || (fileStr.size() > rootStr.size() && fileStr.compare(0, rootStr.size(), rootStr) == 0 &&
-                  fileStr[rootStr.size()] == '/');
+// Why the file, symbolic links followed, is not inside the root, or empty when it is. A path that
+// cannot be resolved (a link loop, a resolved path too long) cannot be shown to stay inside: refused.
+std::string OutsideRoot(const std::string& root, const std::string& file) {
+    std::error_code rootError, fileError;
+    fs::path canonicalRoot = fs::weakly_canonical(root, rootError);
+    fs::path canonicalFile = fs::weakly_canonical(file, fileError);
+    if (rootError || fileError) return "cannot be resolved (" + (rootError ? rootError : fileError).message() + ")";
+    const auto &rootStr = canonicalRoot.native(), &fileStr = canonicalFile.native();
+    bool inside = fileStr.size() > rootStr.size() && fileStr.compare(0, rootStr.size(), rootStr) == 0 &&
+                  (fileStr[rootStr.size()] == '/' || (!rootStr.empty() && rootStr.back() == '/'));
+    return inside ? std::string() : "leaves the asset root";
 }
 
 }  // namespace
@@ -92,8 +85,8 @@ std::optional<std::string> AssetStore::FileFor(std::string_view assetPath, std::
         std::error_code ec;
         if (i + 1 < m_roots.size() && !fs::exists(file, ec)) continue;
         // A symbolic link inside a root must not lead outside it either.
-        if (!InsideRoot(m_roots[i], file)) {
-            Log::Error("asset path leaves the asset root: '" + std::string(assetPath) + "'");
+        if (std::string problem = OutsideRoot(m_roots[i], file); !problem.empty()) {
+            Log::Error("asset path " + problem + ": '" + std::string(assetPath) + "'");
             return std::nullopt;
         }
         return file;
@@ -120,14 +113,13 @@ PrefabPtr AssetStore::LoadPrefab(std::string_view assetPath) {
     }
     auto prefab = std::make_shared<Prefab>();
     prefab->path = std::string(assetPath);
-    try {
-        prefab->root = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        auto [line, col] = LineColumnAt(text, e.byte > 0 ? e.byte - 1 : 0);
-        Log::Error(std::string(assetPath) + ".json:" + std::to_string(line) + ":" + std::to_string(col) +
-                   ": malformed JSON: " + e.what());
+    std::string error;
+    std::optional<nlohmann::json> root = ReadJson(text, std::string(assetPath) + ".json", error, {.maxDepth = kMaxPrefabDepth});
+    if (!root) {
+        Log::Error(error);
         return nullptr;
     }
+    prefab->root = std::move(*root);
     m_prefabs.emplace(std::string(assetPath), prefab);
     return prefab;
 }
@@ -155,22 +147,14 @@ std::vector<Rgba8> ToPixels(const DecodedImage& img) {
     std::copy_n(img.rgba.data(), std::min(img.rgba.size(), px.size() * 4), reinterpret_cast<std::uint8_t*>(px.data()));
     return px;
 }
-}  // namespace
 
-// Width and height from a PNG's header (signature, then the IHDR chunk); false when it is not one.
-bool ReadPngSize(const std::string& file, int& width, int& height) {
-    unsigned char h[24];
+// Width and height from a PNG's header; false when the file does not start like one.
+bool ReadPngSize(const std::string& file, std::uint32_t& width, std::uint32_t& height) {
+    char h[24];
     std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
-    static const unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-    if (!std::equal(kSignature, kSignature + 8, h) || std::string_view(reinterpret_cast<char*>(h + 12), 4) != "IHDR") return false;
-    auto be32 = [&](int at) { return (std::uint32_t(h[at]) << 24) | (std::uint32_t(h[at + 1]) << 16) | (std::uint32_t(h[at + 2]) << 8) | h[at + 3]; };
-    std::uint32_t w = be32(16), hgt = be32(20);
-    if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(hgt);
-    return true;
+    return in.read(h, sizeof h) && ReadPngHeaderSize(std::string_view(h, sizeof h), width, height);
 }
+}  // namespace
 
 SpritePtr AssetStore::LoadSprite(std::string_view assetPath) {
     if (auto it = m_sprites.find(assetPath); it != m_sprites.end())
@@ -179,13 +163,19 @@ SpritePtr AssetStore::LoadSprite(std::string_view assetPath) {
     if (!file) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->path = std::string(assetPath);
-    int w = 0, h = 0;
+    std::uint32_t w = 0, h = 0;
     if (m_images && ReadPngSize(*file, w, h)) {
-        sprite->texture = std::make_shared<Texture>(w, h, [this, alive = std::weak_ptr<int>(m_alive), path = sprite->path, f = *file] {
+        // Refused before anything is decoded: a few bytes of header can ask for gigabytes.
+        if (std::string problem = PictureSizeProblem(w, h); !problem.empty()) {
+            Log::Error("sprite '" + std::string(assetPath) + "' is refused: " + problem);
+            return nullptr;
+        }
+        auto decode = [this, alive = std::weak_ptr<int>(m_alive), path = sprite->path, f = *file] {
             DecodedImage img;
             if (alive.expired() || !Decode(f, path, img)) return std::vector<Rgba8>();
             return ToPixels(img);
-        });
+        };
+        sprite->texture = std::make_shared<Texture>(static_cast<int>(w), static_cast<int>(h), std::move(decode));
     } else {
         // Not a PNG header we can read: decode now, which reports what is wrong with the file.
         DecodedImage img;
@@ -220,17 +210,25 @@ std::optional<std::string> AssetStore::LoadText(std::string_view assetPath) {
     return std::nullopt;
 }
 
+bool AssetStore::IsReadableFile(const fs::directory_entry& entry) const {
+    std::error_code ec;
+    bool file = entry.is_regular_file(ec);
+    if (ec) Fail("asset file '" + entry.path().string() + "' cannot be read: " + ec.message());
+    return file;
+}
+
 std::vector<std::string> AssetStore::ListFolder(std::string_view folder, const std::vector<std::string>& extensions) const {
     std::set<std::string> found;
     std::string f(folder);
     while (!f.empty() && f.back() == '/') f.pop_back();
     if (!f.empty() && !FileFor(f, "")) return {};
-    std::error_code ec;
     for (const std::string& root : m_roots) {
-        for (auto& entry : fs::directory_iterator(root + "/" + f, ec)) {
-            if (!entry.is_regular_file()) continue;
+        std::error_code ec;
+        for (auto it = fs::directory_iterator(root + "/" + f, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            const fs::directory_entry& entry = *it;
             std::string ext = entry.path().extension().string();
             if (!extensions.empty() && std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+            if (!IsReadableFile(entry)) continue;
             std::string stem = entry.path().stem().string();
             found.insert(f.empty() ? stem : f + "/" + stem);
         }
@@ -244,8 +242,10 @@ std::vector<std::string> AssetStore::ListTree(std::string_view folder, std::stri
         std::error_code ec;
         fs::path base = fs::path(root) / std::string(folder);
         for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (!it->is_regular_file() || it->path().extension() != extension) continue;
-            found.insert(fs::relative(it->path(), root, ec).generic_string());
+            if (it->path().extension() != extension || !IsReadableFile(*it)) continue;
+            std::error_code relativeError;
+            std::string relative = fs::relative(it->path(), root, relativeError).generic_string();
+            if (!relativeError) found.insert(relative);
         }
     }
     return {found.begin(), found.end()};

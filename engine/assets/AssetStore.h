@@ -3,6 +3,7 @@
 // "Sprites/Level01/door_closed"). Roots are layered: the first one that holds a file serves it, so
 // a folder laid over the game's assets adds or replaces files without touching them. A missing
 // asset or a path that leaves its root writes one error line and returns nothing.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/render/Texture.h"
 #include "platform/Platform.h"
 
@@ -65,6 +67,8 @@ public:
 private:
     bool Decode(const std::string& file, std::string_view assetPath, DecodedImage& out);
     void Fail(std::string_view message) const;
+    /// True for a regular file, links followed; a link that cannot be followed is logged.
+    bool IsReadableFile(const std::filesystem::directory_entry& entry) const;
 
     std::vector<std::string> m_roots;
     IImageCodec* m_images;
@@ -74,8 +78,5 @@ private:
     // Deferred pixel sources hold this weakly: a texture that outlives the store decodes nothing.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
-
-/// Line and column (1-based) of a byte offset in a text.
-std::pair<int, int> LineColumnAt(std::string_view text, std::size_t offset);
 
 }  // namespace tr

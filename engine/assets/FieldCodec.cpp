@@ -1,6 +1,9 @@
 #include "engine/assets/FieldCodec.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ClassRegistry.h"
@@ -9,21 +12,44 @@
 
 namespace tr {
 
-void ReadValue(const Json& j, int& out, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-        out = j.get<int>();
-    } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-        out = static_cast<int>(j.get<double>());
+bool WholeNumber(const Json& j, int& out) {
+    double d = 0;
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) return false;
+        d = static_cast<double>(j.get<std::uint64_t>());
+    } else if (j.is_number_integer()) {
+        std::int64_t n = j.get<std::int64_t>();
+        if (n < INT_MIN || n > INT_MAX) return false;
+        d = static_cast<double>(n);
+    } else if (j.is_number_float()) {
+        d = j.get<double>();
+        if (std::floor(d) != d || d < INT_MIN || d > INT_MAX) return false;
     } else {
-        ctx.Error("expected a whole number");
+        return false;
     }
+    out = static_cast<int>(d);
+    return true;
+}
+
+bool FloatNumber(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(FLT_MAX))) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+void ReadValue(const Json& j, int& out, LoadContext& ctx) {
+    if (WholeNumber(j, out)) return;
+    if (j.is_number() && std::floor(j.get<double>()) == j.get<double>())
+        ctx.Error("whole number out of range (" + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")");
+    else
+        ctx.Error("expected a whole number");
 }
 
 void ReadValue(const Json& j, float& out, LoadContext& ctx) {
-    if (j.is_number())
-        out = j.get<float>();
-    else
-        ctx.Error("expected a number");
+    if (FloatNumber(j, out)) return;
+    ctx.Error(j.is_number() ? "number out of range" : "expected a number");
 }
 
 void ReadValue(const Json& j, bool& out, LoadContext& ctx) {
@@ -41,8 +67,9 @@ void ReadValue(const Json& j, std::string& out, LoadContext& ctx) {
 }
 
 void ReadValue(const Json& j, Vec2& out, LoadContext& ctx) {
-    if (j.is_array() && (j.size() == 2 || j.size() == 3) && j[0].is_number() && j[1].is_number()) {
-        out = {j[0].get<float>(), j[1].get<float>()};
+    Vec2 v;
+    if (j.is_array() && (j.size() == 2 || j.size() == 3) && FloatNumber(j[0], v.x) && FloatNumber(j[1], v.y)) {
+        out = v;
     } else {
         ctx.Error("expected [x, y]");
     }
@@ -76,10 +103,11 @@ void ReadValue(const Json& j, Color& out, LoadContext& ctx) {
             }
         }
     } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float ch[4] = {1, 1, 1, 1};
         bool ok = true;
-        for (auto& v : j) ok = ok && v.is_number();
+        for (std::size_t i = 0; i < j.size(); ++i) ok = ok && FloatNumber(j[i], ch[i]);
         if (ok) {
-            out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+            out = {ch[0], ch[1], ch[2], ch[3]};
             return;
         }
     }
@@ -144,8 +172,7 @@ bool ReadEnum(const Json& j, const EnumInfo& info, int& out, LoadContext& ctx) {
         ctx.Error("'" + j.get<std::string>() + "' is not a value of " + info.name);
         return false;
     }
-    if (j.is_number_integer()) {
-        int v = j.get<int>();
+    if (int v = 0; j.is_number_integer() && WholeNumber(j, v)) {
         for (auto& entry : info.values)
             if (entry.second == v) {
                 out = v;
@@ -232,18 +259,16 @@ void ReadValue(const Json& j, HandlerBinding& out, LoadContext& ctx) {
     HandlerArg arg;
     if (j.contains("arg")) {
         const Json& a = j["arg"];
-        if (a.is_number_integer()) {
+        if (a.is_number_integer() && WholeNumber(a, arg.i)) {
             arg.kind = ArgKind::Int;
-            arg.i = a.get<int>();
             arg.f = float(arg.i);
-        } else if (a.is_number()) {
+        } else if (a.is_number() && FloatNumber(a, arg.f)) {
             arg.kind = ArgKind::Float;
-            arg.f = a.get<float>();
         } else if (a.is_string()) {
             arg.kind = ArgKind::String;
             arg.s = a.get<std::string>();
         } else {
-            ctx.Error("a handler argument is a number or a string");
+            ctx.Error("a handler argument is a number (in range) or a string");
         }
     }
     out.arg = arg;

@@ -26,6 +26,11 @@ struct EnumInfo;
 struct FieldInfo;
 using Json = nlohmann::json;
 
+/// A JSON number that is a whole number an int holds (1, 1.0); false for anything else.
+bool WholeNumber(const Json& j, int& out);
+/// A JSON number a float holds; false for anything else, a number too large included.
+bool FloatNumber(const Json& j, float& out);
+
 void ReadValue(const Json& j, int& out, LoadContext& ctx);
 void ReadValue(const Json& j, float& out, LoadContext& ctx);
 void ReadValue(const Json& j, bool& out, LoadContext& ctx);

@@ -12,6 +12,8 @@ namespace tr {
 namespace {
 
 constexpr int kMaxNesting = 16;
+// Objects inside objects, across instances: bounds the recursion a damaged file could ask for.
+constexpr int kMaxLevels = 64;
 
 // Builds share one list of sources so the instance root can be filled in once it exists.
 struct BuildState {
@@ -104,7 +106,9 @@ bool PrefabReader::ReadLayout(const Json& layout, SceneObject& obj, LoadContext&
     }
     if (auto it = layout.find("scale"); it != layout.end()) {
         if (it->is_number()) {
-            r.scale = {it->get<float>(), it->get<float>()};
+            FieldScope scope(ctx, "layout.scale");
+            ReadValue(*it, r.scale.x, ctx);
+            r.scale.y = r.scale.x;
         } else {
             ReadVec(*it, r.scale, ctx, "layout.scale");
         }
@@ -152,6 +156,15 @@ std::unique_ptr<SceneObject> PrefabReader::BuildObject(const Json& node, const P
         ctx.Error("an object must be a JSON object");
         return nullptr;
     }
+    if (m_levels >= kMaxLevels) {
+        ctx.Error("objects nest deeper than " + std::to_string(kMaxLevels) + " levels; the deeper ones are left out");
+        return nullptr;
+    }
+    struct Level {
+        int& levels;
+        explicit Level(int& l) : levels(l) { ++levels; }
+        ~Level() { --levels; }
+    } level(m_levels);
     std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "Object";
     std::string parentPath = ctx.objectPath;
     bool isRoot = prefab && &node == &prefab->root;

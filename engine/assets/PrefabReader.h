@@ -67,6 +67,7 @@ private:
 
     ClassRegistry& m_registry;
     AssetStore& m_assets;
+    int m_levels = 0;  // objects being built, one inside the other, instances included
 };
 
 }  // namespace tr

@@ -13,9 +13,11 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace tr {
@@ -74,24 +76,35 @@ bool IsValidUtf8(const std::string& s) {
     }
 }
 
-// Why a parsed document is not a settings file, or empty when it is; fills values on success.
-std::string CheckDocument(const nlohmann::json& doc, std::map<std::string, int>& values) {
-    if (!doc.is_object()) return std::string("top level is a JSON ") + doc.type_name() + ", not an object";
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        const nlohmann::json& v = it.value();
-        std::string where = "value of " + nlohmann::json(it.key()).dump();
-        if (v.is_number_unsigned()) {
-            if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX))
-                return where + " (" + v.dump() + ") is out of range";
-        } else if (v.is_number_integer()) {
-            auto n = v.get<std::int64_t>();
-            if (n < INT_MIN || n > INT_MAX) return where + " (" + v.dump() + ") is out of range";
-        } else {
-            return where + " is " + v.dump() + ", not an integer";
-        }
-        values[it.key()] = v.get<int>();
+// A piece of text for a log line: at most `limit` bytes, cut at a character boundary.
+std::string Shortened(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
+}
+
+std::string Quoted(const std::string& key) {
+    return Shortened(nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 60);
+}
+
+// What a top-level value that is not a stored integer is (arrays and objects never get this far).
+std::string WhyNotAnInt(const nlohmann::json& v) {
+    if (v.is_number_integer()) return "out of range";
+    return Shortened(v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 40) + ", not an integer";
+}
+
+bool ToInt(const nlohmann::json& v, int& out) {
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) return false;
+    } else if (v.is_number_integer()) {
+        auto n = v.get<std::int64_t>();
+        if (n < INT_MIN || n > INT_MAX) return false;
+    } else {
+        return false;
     }
-    return {};
+    out = v.get<int>();
+    return true;
 }
 
 }  // namespace
@@ -151,29 +164,55 @@ void SettingsStore::Load() {
         return;
     }
 
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        auto close = what.find("] ");
-        MoveAside(close == std::string::npos ? what : what.substr(close + 2));
+    // Values are integers: anything nested is dropped by the reader, its key noted.
+    std::vector<std::string> nested;
+    std::string error;
+    std::optional<nlohmann::json> doc = ReadJson(text, m_path, error, {.comments = false, .maxDepth = 1, .droppedKeys = &nested});
+    if (!doc) {
+        MoveAside(error.substr(std::min(error.size(), m_path.size() + 2)));
         return;
     }
-    std::map<std::string, int> values;
-    std::string problem = CheckDocument(doc, values);
-    if (!problem.empty()) {
-        MoveAside(problem);
+    if (!doc->is_object()) {
+        MoveAside(std::string("top level is a JSON ") + doc->type_name() + ", not an object");
         return;
     }
-    m_values = std::move(values);
+    std::vector<std::string> dropped;
+    for (const std::string& key : nested) dropped.push_back(Quoted(key) + " (an array or object, not an integer)");
+    for (auto it = doc->begin(); it != doc->end(); ++it) {
+        int value = 0;
+        if (ToInt(it.value(), value))
+            m_values[it.key()] = value;
+        else
+            dropped.push_back(Quoted(it.key()) + " (" + WhyNotAnInt(it.value()) + ")");
+    }
+    if (!dropped.empty()) KeepGoodValues(dropped);
 }
 
-void SettingsStore::MoveAside(const std::string& reason) {
+void SettingsStore::KeepGoodValues(const std::vector<std::string>& dropped) {
+    constexpr std::size_t kNamed = 10;
+    std::string names;
+    for (std::size_t i = 0; i < dropped.size() && i < kNamed; ++i) names += (i ? ", " : "") + dropped[i];
+    if (dropped.size() > kNamed) names += " and " + std::to_string(dropped.size() - kNamed) + " more";
+    std::string aside = AsideName();
+    std::error_code ec;
+    fs::copy_file(m_path, aside, ec);
+    Log::Warning("Settings file '" + m_path + "' has values that are not integers; left out " + names + ", kept the other " +
+                 std::to_string(m_values.size()) + (ec ? "; could not copy the old file aside (" + ec.message() + ")"
+                                                       : "; the old file is copied to '" + aside + "'"));
+    Save();  // the file now holds what the game reads, so the warning is not repeated
+}
+
+std::string SettingsStore::AsideName() const {
     std::string base = m_path + ".damaged-" + UtcNow("%Y%m%d-%H%M%S");
     std::string aside = base;
     std::error_code ec;
     for (int n = 1; fs::exists(aside, ec) && n < 10000; ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+void SettingsStore::MoveAside(const std::string& reason) {
+    std::string aside = AsideName();
+    std::error_code ec;
     fs::rename(m_path, aside, ec);
     if (ec) {
         Log::Error("Settings file '" + m_path + "' is damaged (" + reason + ") and could not be moved to '" + aside +

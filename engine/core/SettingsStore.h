@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tr {
 
@@ -15,8 +16,9 @@ public:
     using BeforeRenameHook = std::function<bool(const std::string& tempPath)>;
 
     /// Loads "settings.json" from the folder: a missing file gives an empty store without a word; a
-    /// damaged one is moved aside with a warning and the store starts empty. An empty folder string
-    /// keeps the values in memory only.
+    /// damaged one is moved aside with a warning and the store starts empty; values that are not
+    /// integers are left out with a warning naming them and the rest kept (the old file copied
+    /// aside). An empty folder string keeps the values in memory only.
     explicit SettingsStore(std::string folder);
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -41,6 +43,8 @@ private:
     void Load();
     void Save();
     void MoveAside(const std::string& reason);
+    void KeepGoodValues(const std::vector<std::string>& dropped);
+    std::string AsideName() const;
 
     std::string m_folder;
     std::string m_path;

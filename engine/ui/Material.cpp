@@ -71,10 +71,10 @@ void ReadValue(const nlohmann::json& j, Material& out, LoadContext& ctx) {
         for (auto& [name, v] : value.items()) {
             FieldScope inner(ctx, name);
             if (key == "floats") {
-                if (v.is_number())
-                    out.SetFloat(name, v.get<float>());
+                if (float f = 0; FloatNumber(v, f))
+                    out.SetFloat(name, f);
                 else
-                    ctx.Error("expected a number");
+                    ctx.Error(v.is_number() ? "number out of range" : "expected a number");
             } else {
                 std::shared_ptr<Texture> texture;
                 ReadValue(v, texture, ctx);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "platform/PlatformText.h"
 
@@ -12,15 +13,13 @@ void AppConst::LoadStoreLinks(tr::AssetStore& assets) {
     const char* path = "Config/StoreLinks";
     std::optional<std::string> text = assets.LoadText(path);
     if (!text) return;
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(*text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        auto [line, col] = tr::LineColumnAt(*text, e.byte > 0 ? e.byte - 1 : 0);
-        tr::Log::Error(std::string(path) + ".json:" + std::to_string(line) + ":" + std::to_string(col) +
-                       ": malformed JSON: " + e.what());
+    std::string error;
+    std::optional<nlohmann::json> parsed = tr::ReadJson(*text, std::string(path) + ".json", error);
+    if (!parsed) {
+        tr::Log::Error(error);
         return;
     }
+    const nlohmann::json& doc = *parsed;
     for (auto [key, target] : {std::pair{"LikeUrl", &LikeUrl}, std::pair{"MoreGameUrl", &MoreGameUrl}}) {
         if (doc.is_object() && doc.contains(key) && doc[key].is_string()) {
             *target = doc[key].get<std::string>();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "engine/ui/FontService.h"
@@ -48,14 +49,13 @@ int LanguageManager::GetNowLanguage() const { return ColumnFor(CurrentLanguage()
 
 bool LanguageManager::Parse(const std::string& text, const std::string& file, LanguageInfos& out) {
     out.Infos.clear();
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        auto [line, col] = tr::LineColumnAt(text, e.byte > 0 ? e.byte - 1 : 0);
-        tr::Log::Error(file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": malformed JSON: " + e.what());
+    std::string error;
+    std::optional<nlohmann::json> parsed = tr::ReadJson(text, file, error);
+    if (!parsed) {
+        tr::Log::Error(error);
         return false;
     }
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("Infos") || !doc["Infos"].is_array()) {
         tr::Log::Error(file + ": the text table is an object with an array \"Infos\"");
         return false;
@@ -94,8 +94,14 @@ bool LanguageManager::Parse(const std::string& text, const std::string& file, La
 }
 
 std::vector<std::string> LanguageManager::ParseKeepTogether(const std::string& text, const std::string& file, int column) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false, true);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("Words") || !doc["Words"].is_array()) {
+    std::string error;
+    std::optional<nlohmann::json> parsed = tr::ReadJson(text, file, error);
+    if (!parsed) {
+        tr::Log::Error(error);
+        return {};
+    }
+    const nlohmann::json& doc = *parsed;
+    if (!doc.is_object() || !doc.contains("Words") || !doc["Words"].is_array()) {
         tr::Log::Error(file + ": the words kept together are an object with an array \"Words\" of one list per language");
         return {};
     }

@@ -55,7 +55,7 @@ private:
             std::error_code ec;
             fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
             for (; !ec && it != end; it.increment(ec))
-                if (it->is_regular_file(ec)) m_found.emplace(it->path().filename().string(), it->path().string());
+                if (std::error_code linkError; it->is_regular_file(linkError)) m_found.emplace(it->path().filename().string(), it->path().string());
         }
     }
     const std::vector<std::string>& m_roots;

@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngCheck.h"
 
 namespace tr {
 
@@ -17,18 +20,47 @@ SdlImageCodec::SdlImageCodec() {
     });
 }
 
+namespace {
+
+// No PNG within the picture limits is near this large; a bigger file is not read into memory.
+constexpr std::uintmax_t kMaxPngFileBytes = 256u << 20;
+
+bool ReadWholeFile(const std::string& file, std::string& out, std::string& error) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        error = "cannot open " + file + ": " + ec.message();
+        return false;
+    }
+    if (size > kMaxPngFileBytes) {
+        error = file + " is " + std::to_string(size) + " bytes, too large for a picture";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    out.resize(static_cast<std::size_t>(size));
+    if (!in || !in.read(out.data(), static_cast<std::streamsize>(out.size()))) {
+        error = "cannot read " + file;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SdlImageCodec::LoadPng(const std::string& file, DecodedImage& out, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    // The decoder only ever sees bytes that were checked whole and within the size limits.
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes, error)) return false;
+    if (std::string problem = PngProblem(bytes); !problem.empty()) {
+        error = file + (problem == "not a PNG" ? " is " : ": ") + problem;
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
-        error = "cannot open " + file + ": " + SDL_GetError();
+        error = "cannot read " + file + ": " + SDL_GetError();
         return false;
     }
-    if (!IMG_isPNG(rw)) {
-        SDL_RWclose(rw);
-        error = file + " is not a PNG";
-        return false;
-    }
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
     if (!loaded) {
         error = "cannot decode " + file + ": " + IMG_GetError();
         return false;

@@ -187,13 +187,69 @@ INSTANTIATE_TEST_SUITE_P(SettingsStore, SettingsStoreDamagedTest,
                                          DamagedCase{"Truncated", "{\n  \"good\": 1,\n  \"volume\": 4", "line 3"},
                                          DamagedCase{"Empty", "", "line 1"},
                                          DamagedCase{"Array", "[1, 2, 3]", "not an object"},
-                                         DamagedCase{"StringValue", "{\"good\": 1, \"volume\": \"loud\"}",
-                                                     "\"volume\" is \"loud\", not an integer"},
-                                         DamagedCase{"FloatValue", "{\"good\": 1, \"volume\": 0.5}",
-                                                     "\"volume\" is 0.5, not an integer"},
-                                         DamagedCase{"OutOfRange", "{\"good\": 1, \"volume\": 4294967296}",
-                                                     "\"volume\" (4294967296) is out of range"}),
+                                         DamagedCase{"NumberNoDoubleHolds", "{\"good\": 1, \"volume\": 1e999}",
+                                                     "number overflow"}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// One bad value costs only itself: the other keys survive, the old file is copied aside and the
+// cleaned file is written back so the next start is quiet.
+TEST_F(SettingsStoreTest, BadValuesAreLeftOutAndTheRestKept) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* name;
+        std::string value;
+        const char* reason;
+    } cases[] = {
+        {"string", "\"loud\"", "(\"loud\", not an integer)"},
+        {"fraction", "0.5", "(0.5, not an integer)"},
+        {"too large", "4294967296", "(out of range)"},
+        {"too small", "-2147483649", "(out of range)"},
+        {"whole float", "1e10", "(10000000000.0, not an integer)"},
+        {"empty array", "[]", "(an array or object, not an integer)"},
+        {"object", "{\"a\": 1}", "(an array or object, not an integer)"},
+        {"nested 100000 deep", deep, "(an array or object, not an integer)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& p : FilesStartingWith("settings.json")) fs::remove(p);
+        const std::string contents = "{\"good\": 1, \"volume\": " + c.value + ", \"unlocked\": 3}";
+        WriteSettingsText(contents);
+        {
+            tr::LogCapture log;
+            tr::SettingsStore store(Folder());
+            EXPECT_EQ(store.GetInt("good", 0), 1);
+            EXPECT_EQ(store.GetInt("unlocked", 0), 3);
+            EXPECT_FALSE(store.HasKey("volume"));
+            ASSERT_EQ(log.Lines().size(), 1u);
+            const std::string& line = log.Lines()[0].message;
+            EXPECT_EQ(log.Lines()[0].kind, tr::LogKind::Warning);
+            EXPECT_THAT(line, testing::HasSubstr("\"volume\" " + std::string(c.reason)));
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr("\"good\"")));
+            EXPECT_LT(line.size(), 600u) << "a huge value is not copied into the log";
+        }
+        auto aside = FilesStartingWith("settings.json.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadText(aside[0]), contents) << "the old file is kept byte for byte";
+
+        tr::LogCapture again;
+        tr::SettingsStore reloaded(Folder());
+        EXPECT_EQ(reloaded.GetInt("unlocked", 0), 3);
+        EXPECT_TRUE(again.Lines().empty());
+    }
+}
+
+TEST_F(SettingsStoreTest, ManyBadValuesAreNamedUpToALimit) {
+    std::string contents = "{\"good\": 1";
+    for (int i = 0; i < 25; ++i) contents += ", \"bad" + std::to_string(i) + "\": \"x\"";
+    contents += ", \"" + std::string(5000, 'a') + "\": null}";
+    WriteSettingsText(contents);
+    tr::LogCapture log;
+    tr::SettingsStore store(Folder());
+    EXPECT_EQ(store.GetInt("good", 0), 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0].message, testing::HasSubstr("and 16 more"));
+    EXPECT_LT(log.Lines()[0].message.size(), 1000u);
+}
 
 TEST_F(SettingsStoreTest, DamagedTwiceKeepsBothCopies) {
     WriteSettingsText("first damage");

@@ -30,3 +30,15 @@ TEST(AppConst, StoreLinksComeFromTheConfigurationAsset) {
     EXPECT_EQ(AppConst::MoreGameUrl, "");
     EXPECT_TRUE(log.Contains("Config/StoreLinks.json: \"MoreGameUrl\" is missing or not a string", tr::LogKind::Warning));
 }
+
+TEST(AppConst, StoreLinksWithANumberNoDoubleHoldsAreOneLine) {
+    testing_support::TempAssets files;
+    tr::AssetStore assets(files.Root(), &files.Codec());
+    files.Write("Config/StoreLinks.json", "{\"LikeUrl\": \"https://example.org/a\", \"MoreGameUrl\": 1e999}");
+    AppConst::LikeUrl = "kept";
+    tr::LogCapture log;
+    AppConst::LoadStoreLinks(assets);
+    EXPECT_EQ(AppConst::LikeUrl, "kept");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("Config/StoreLinks.json: malformed JSON", tr::LogKind::Error));
+}

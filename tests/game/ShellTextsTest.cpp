@@ -43,6 +43,21 @@ TEST(LanguageTable, BrokenAuthoredDataKeepsTheFirstEntryAndEmptyColumns) {
     EXPECT_TRUE(bad.Contains("Texts/LanguageText.json:2:", tr::LogKind::Error));
 }
 
+// Damage the JSON library reports in any of its ways is one line naming the file, never an abort.
+TEST(LanguageTable, ANumberOrNestingNoReaderTakesIsOneLine) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {std::string("{\"Infos\": [{\"ID\": \"a\", \"Texts\": [1e999]}]}"),
+                                    "{\"Infos\": " + deep + "}"}) {
+        tr::LogCapture log;
+        LanguageInfos infos;
+        EXPECT_FALSE(LanguageManager::Parse(text, "Texts/LanguageText.json", infos));
+        EXPECT_TRUE(LanguageManager::ParseKeepTogether(text, "Texts/KeepTogether.json", 0).empty());
+        ASSERT_EQ(log.Lines().size(), 2u);
+        EXPECT_TRUE(log.Contains("Texts/LanguageText.json: malformed JSON", tr::LogKind::Error));
+        EXPECT_TRUE(log.Contains("Texts/KeepTogether.json: malformed JSON", tr::LogKind::Error));
+    }
+}
+
 TEST(LanguageTable, TheWordsKeptTogetherAreTheChosenColumns) {
     const std::string doc = R"(// comments allowed
         {"Words": [["保存", "房间"], [], [], [], [], ["保存", 7, "部屋"]]})";
@@ -61,7 +76,7 @@ TEST(LanguageTable, TheWordsKeptTogetherAreTheChosenColumns) {
     for (const char* broken : {"{\"Words\": ", "[]", "{\"Words\": {}}"}) {
         tr::LogCapture bad;
         EXPECT_TRUE(LanguageManager::ParseKeepTogether(broken, "Texts/KeepTogether.json", 0).empty());
-        EXPECT_TRUE(bad.Contains("Texts/KeepTogether.json: ", tr::LogKind::Error)) << broken;
+        EXPECT_TRUE(bad.Contains("Texts/KeepTogether.json:", tr::LogKind::Error)) << broken;
     }
 }
 

@@ -141,7 +141,6 @@ struct Damage {
     std::function<void(const fs::path& assets, const fs::path& data)> damage;
     bool inGame = true;    // the game names it while starting (a level's damage shows when it opens)
     bool inCheck = true;   // the asset check lists it as a fault
-    bool waitsForLoaderFixes = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Damage& d) { return out << d.name; }
@@ -156,7 +155,7 @@ const std::vector<Damage>& Damages() {
         {"SpriteMissing", "Sprites/Start/card_frame", [](auto& a, auto&) { fs::remove(a / kCard); }},
         {"SpriteIsAFolder", "Sprites/Start/card_frame", [](auto& a, auto&) { ReplaceByFolder(a / kCard); }},
         {"SpriteCutInsideAHeaderChunk", "Sprites/Start/card_frame", [](auto& a, auto&) { Cut(a / kCard, 45); },
-         true, true, true},
+         true, true},
         {"SpriteClaimingAHugePicture", "Sprites/Start/card_frame",
          [](auto& a, auto&) { WriteFile(a / kCard, PngClaiming(16384, 16384)); }},
         // Prefabs.
@@ -169,9 +168,9 @@ const std::vector<Damage>& Damages() {
         {"WindowUnknownComponent", kStart,
          [](auto& a, auto&) { Replace(a / kStart, "\"type\": \"Text\"", "\"type\": \"NoSuchThing\""); }},
         {"WindowNumberTooLargeForADouble", kStart,
-         [](auto& a, auto&) { Replace(a / kStart, "{", "{\"x\": 1e999, "); }, true, true, true},
+         [](auto& a, auto&) { Replace(a / kStart, "{", "{\"x\": 1e999, "); }, true, true},
         {"WindowFontSizeOutOfRange", kStart,
-         [](auto& a, auto&) { Replace(a / kStart, "\"m_FontSize\": 96", "\"m_FontSize\": 1e10"); }, true, true, true},
+         [](auto& a, auto&) { Replace(a / kStart, "\"m_FontSize\": 96", "\"m_FontSize\": 1e10"); }, true, true},
         {"WindowChildrenNestedTooDeep", kStart,
          [](auto& a, auto&) {
              std::string deep;
@@ -180,13 +179,13 @@ const std::vector<Damage>& Damages() {
              for (int i = 0; i < 20000; ++i) deep += "}]";
              Replace(a / kStart, "\"children\": [", "\"children\": [{\"name\": \"deep\", \"children\": " + deep + "}, ");
          },
-         true, true, true},
+         true, true},
         {"LabelTextOfAMegabyte", "Title'",
          [](auto& a, auto&) { Replace(a / kStart, "\"Ten Rooms\"", "\"" + std::string(1 << 20, 'W') + "\""); }},
         {"OverlayMissing", "Prefabs/UIRoot", [](auto& a, auto&) { fs::remove(a / "Prefabs/UIRoot.json"); }},
         {"OverlayMalformed", "Prefabs/UIRoot.json", [](auto& a, auto&) { WriteFile(a / "Prefabs/UIRoot.json", "\xff"); }},
         {"OverlayNumberTooLargeForADouble", "Prefabs/UIRoot.json",
-         [](auto& a, auto&) { Replace(a / "Prefabs/UIRoot.json", "{", "{\"x\": 1e999, "); }, true, true, true},
+         [](auto& a, auto&) { Replace(a / "Prefabs/UIRoot.json", "{", "{\"x\": 1e999, "); }, true, true},
         {"LevelMalformed", "Prefabs/Missions/Mission1.json",
          [](auto& a, auto&) { WriteFile(a / "Prefabs/Missions/Mission1.json", "{"); }, false},
         {"LevelMissing", "Prefabs/Missions/Mission1.json",
@@ -203,7 +202,7 @@ const std::vector<Damage>& Damages() {
         {"TextsEntryWithoutId", "'200'",
          [](auto& a, auto&) { EditTexts(a, [](nlohmann::json& d) { d["Infos"][0].erase("ID"); }); }, false},
         {"TextsNumberTooLargeForADouble", "Texts/LanguageText",
-         [](auto& a, auto&) { Replace(a / "Texts/LanguageText.json", "{", "{\"x\": 1e999, "); }, true, true, true},
+         [](auto& a, auto&) { Replace(a / "Texts/LanguageText.json", "{", "{\"x\": 1e999, "); }, true, true},
         {"KeptWordsMalformed", "Texts/KeepTogether.json",
          [](auto& a, auto&) { WriteFile(a / "Texts/KeepTogether.json", "{\"Words\": [["); }},
         // The store links.
@@ -215,25 +214,25 @@ const std::vector<Damage>& Damages() {
         {"LinkTooLongToOpen", "Config/StoreLinks",
          [](auto& a, auto&) { Replace(a / "Config/StoreLinks.json", "https://", "https://" + std::string(200000, 'a') + "."); }},
         {"LinksNumberTooLargeForADouble", "Config/StoreLinks",
-         [](auto& a, auto&) { Replace(a / "Config/StoreLinks.json", "{", "{\"x\": 1e999, "); }, true, true, true},
+         [](auto& a, auto&) { Replace(a / "Config/StoreLinks.json", "{", "{\"x\": 1e999, "); }, true, true},
         // Sounds.
         {"SoundNotAWav", kClick, [](auto& a, auto&) { WriteFile(a / kClick, "garbage"); }},
         {"SoundEmpty", kClick, [](auto& a, auto&) { WriteFile(a / kClick, ""); }},
         {"SoundCutShort", kClick, [](auto& a, auto&) { Cut(a / kClick, 100); }},
         {"SoundMissing", "Sounds/ holds 3 clips", [](auto& a, auto&) { fs::remove(a / "Sounds/3_pickup.wav"); }},
         {"SoundsFolderMissing", "Sounds/ holds 0 clips", [](auto& a, auto&) { fs::remove_all(a / "Sounds"); }},
-        {"SoundsWithASymlinkLoop", "Sounds/loop", [](auto& a, auto&) { fs::create_symlink("loop", a / "Sounds/loop"); },
-         true, true, true},
+        {"SoundsWithASymlinkLoop", "Sounds/loop.wav", [](auto& a, auto&) { fs::create_symlink("loop.wav", a / "Sounds/loop.wav"); },
+         true, true},
         // The player's data folder (the asset check does not read it).
         {"SettingsMalformed", "settings.json",
          [](auto&, auto& d) { WriteFile(d / "settings.json", "{\"Mission1\": 1, \"Mission2\": 1,"); }, true, false},
         {"SettingsNumberTooLargeForADouble", "settings.json",
-         [](auto&, auto& d) { Replace(d / "settings.json", "{", "{\"x\": 1e999, "); }, true, false, true},
+         [](auto&, auto& d) { Replace(d / "settings.json", "{", "{\"x\": 1e999, "); }, true, false},
         {"SettingsNestedTooDeep", "settings.json",
          [](auto&, auto& d) {
              Replace(d / "settings.json", "{", "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + ", ");
          },
-         true, false, true},
+         true, false},
     };
     return cases;
 }
@@ -265,7 +264,6 @@ protected:
 
 TEST_P(DamagedAssets, EndsInALineNamingTheDamageWithNoCrashOrHangAndTheProgressKept) {
     const Damage& d = GetParam();
-    if (d.waitsForLoaderFixes) GTEST_SKIP() << "waits for the loader fixes";
     d.damage(assets, data);
     if (HasFatalFailure()) return;
     const bool dataDamaged = std::string(d.named) == "settings.json";

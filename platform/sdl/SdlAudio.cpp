@@ -66,12 +66,12 @@ AudioClip SdlAudio::Load(const std::string& file) {
         if (m_clips[i].file == file) return {static_cast<int>(i)};
     }
     // Opened here rather than by Mix_LoadWAV, whose error for a missing file does not say why.
+    // The stream is closed here: the mixer leaks it when a file is too short to hold a header.
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
-    if (!chunk) {
-        Log::Error("audio clip " + file + ": " + (stream ? Mix_GetError() : SDL_GetError()));
-        return {};
-    }
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    if (!chunk) Log::Error("audio clip " + file + ": " + (stream ? Mix_GetError() : SDL_GetError()));
+    if (stream) SDL_RWclose(stream);
+    if (!chunk) return {};
     m_clips.push_back({file, chunk});
     return {static_cast<int>(m_clips.size() - 1)};
 }

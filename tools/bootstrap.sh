@@ -11,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libimgui-dev librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-jsonschema
+  clang
 )
 
 missing=()

@@ -13,7 +13,8 @@ BUILD=build-fuzz
 # still runs them when asked.
 SHORT_SKIP=(
   png_decode  # a chunk cut short makes the decoder warn in an endless loop
-  text_table  # a number too large for a double throws past the reader
+  prefab      # a number too large for a double throws past the reader
+  text_table  # the same
   settings    # the same
 )
 

@@ -99,7 +99,7 @@ int RunMonkey(const Options& o, Engine& engine, GesturePointer& pointer, const G
     }
     std::printf("monkey: %d steps, %zu error line(s), %zu broken invariant(s)\n", r.steps, r.errors.size(), r.invariants.size());
     for (auto& e : r.errors) std::printf("  error: %s\n", e.c_str());
-    for (auto& i : r.invariants) std::printf("  invariant: %s\n", i.c_str());
+    for (auto& i : r.invariants) std::printf("  %s\n", i.c_str());
     return r.errors.empty() && r.invariants.empty() ? 0 : 1;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/runner/Runner.h"
 #include "game/GameRegistry.h"
 #include "game/GameAssetCheck.h"
+#include "game/GameInvariants.h"
 #include "game/GameStart.h"
 #include "game/debug/LogToScreen.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     hooks.registerClasses = game::RegisterGameClasses;
     hooks.startGame = game::StartGame;
     hooks.checkAssets = game::CheckGameAssets;
+    hooks.invariants = game::GameInvariants();
     hooks.sceneReady = [](tr::Engine& engine, const tr::Options& o) {
         if (o.console) engine.GetScene().CreateObject("Console")->AddComponent<game::LogToScreen>();
     };

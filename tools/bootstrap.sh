@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-jsonschema
   desktop-file-utils dpkg-dev file
+  clang
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "engine/runner/Monkey.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/runner/Engine.h"
 #include "engine/runner/GesturePointer.h"
@@ -28,7 +29,7 @@ Vec2 RandomPoint(const Camera& cam) {
 }  // namespace
 
 Monkey::Monkey(Engine& engine, GesturePointer& pointer, std::vector<Invariant> invariants)
-    : m_engine(engine), m_pointer(pointer), m_invariants(std::move(invariants)) {}
+    : m_engine(engine), m_pointer(pointer), m_invariants(std::move(invariants)), m_broken(m_invariants.size(), false) {}
 
 void Monkey::NextStep() {
     ++m_steps;
@@ -50,9 +51,14 @@ void Monkey::NextStep() {
 }
 
 void Monkey::AfterFrame() {
-    for (auto& check : m_invariants) {
-        std::string broken = check(m_engine);
-        if (!broken.empty()) m_report.invariants.push_back("step " + std::to_string(m_steps) + ": " + broken);
+    for (std::size_t i = 0; i < m_invariants.size(); ++i) {
+        std::string broken = m_invariants[i](m_engine);
+        bool was = m_broken[i];
+        m_broken[i] = !broken.empty();
+        if (broken.empty() || was) continue;
+        std::string line = kInvariantBroken + std::to_string(m_steps) + ": " + broken;
+        Log::Error(line);
+        m_report.invariants.push_back(std::move(line));
     }
 }
 

@@ -93,11 +93,13 @@ int RunMonkey(const Options& o, Engine& engine, GesturePointer& pointer, const G
         monkey.AfterFrame();
     }
     MonkeyReport& r = monkey.Report();
-    for (auto& l : errors.Lines())
+    for (auto& l : errors.Lines()) {
+        if (l.message.rfind(kInvariantBroken, 0) == 0) continue;  // already in the report's own list
         if (l.kind == LogKind::Error || l.kind == LogKind::Exception || l.kind == LogKind::Assert) r.errors.push_back(l.message);
+    }
     std::printf("monkey: %d steps, %zu error line(s), %zu broken invariant(s)\n", r.steps, r.errors.size(), r.invariants.size());
     for (auto& e : r.errors) std::printf("  error: %s\n", e.c_str());
-    for (auto& i : r.invariants) std::printf("  invariant: %s\n", i.c_str());
+    for (auto& i : r.invariants) std::printf("  %s\n", i.c_str());
     return r.errors.empty() && r.invariants.empty() ? 0 : 1;
 }
 

@@ -16,6 +16,8 @@ public:
     virtual void Close();
     /// True while shown: runs this pop's own close action, never that of a view opened over it.
     void SetIsOver(bool value);
+    /// The pop-stack entry of the latest opening (0 before the first).
+    std::uint64_t PopEntry() const { return m_popEntry; }
 
 protected:
     /// Dims the view under the close-up and makes it catch every touch outside the close-up.

@@ -75,6 +75,8 @@ public:
     void Btn_OtherClose();
     /// Shows the touch ring at the pointer unless something clickable of the overlay lies there.
     void ShowClickEffect();
+    /// True while the touch ring is shrinking away after a tap.
+    bool TouchRingShrinking() const { return m_ringShrink.IsPlaying(); }
     /// Swaps the level behind a black screen that clears over two seconds; false when the new level
     /// could not be loaded (the old one is gone all the same).
     bool NewMission(MissionName name);

@@ -11,12 +11,7 @@ BUILD=build-fuzz
 
 # Harnesses the short run leaves out while the faults they find are being mended; tools/fuzz.sh
 # still runs them when asked.
-SHORT_SKIP=(
-  png_decode  # a chunk cut short makes the decoder warn in an endless loop
-  prefab      # a number too large for a double throws past the reader
-  text_table  # the same
-  settings    # the same
-)
+SHORT_SKIP=()
 
 SECONDS_EACH=60
 SHORT=0

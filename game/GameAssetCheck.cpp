@@ -160,7 +160,7 @@ void CheckItemNames(tr::Engine& engine) {
     }
 }
 
-void CheckDragLocks(tr::Engine& engine) {
+void CheckComponentData(tr::Engine& engine) {
     tr::AssetStore& assets = engine.Assets();
     for (const std::string& file : assets.ListTree("Prefabs", ".json")) {
         std::string path = file.substr(0, file.size() - 5);
@@ -175,13 +175,23 @@ void CheckDragLocks(tr::Engine& engine) {
                 const tr::RectTransform& r = picture->Owner().Layout();
                 return std::abs(r.Size().x * r.scale.x) + 0.5f < kMinTouch || std::abs(r.Size().y * r.scale.y) + 0.5f < kMinTouch;
             };
+            // Every component that can tell what is wrong with its data says so; the locks by name.
+            for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+                const tr::Component* c = o.ComponentAt(i);
+                std::string fault = c->DataFault();
+                if (fault.empty()) continue;
+                const tr::ClassInfo* cls = engine.Registry().ClassOf(*c);
+                std::string what = dynamic_cast<const RockerBase*>(c)     ? "joystick"
+                                   : dynamic_cast<const RouletteBase*>(c) ? "dial"
+                                   : cls                                  ? cls->name
+                                                                          : "component";
+                tr::Log::Error(where + ", " + what + ": " + fault);
+            }
             if (const RockerBase* joystick = o.GetComponent<RockerBase>()) {
-                if (std::string fault = joystick->DataFault(); !fault.empty()) tr::Log::Error(where + ", joystick: " + fault);
                 const tr::Image* knob = joystick->m_rockerImage ? joystick->m_rockerImage.Get() : o.GetComponent<tr::Image>();
                 if (small(knob)) tr::Log::Error(where + ", joystick: its knob is smaller than 120 x 120");
             }
             if (const RouletteBase* dial = o.GetComponent<RouletteBase>()) {
-                if (std::string fault = dial->DataFault(); !fault.empty()) tr::Log::Error(where + ", dial: " + fault);
                 const tr::Image* wheel = dial->m_trigger ? dial->m_trigger.Get() : o.GetComponent<tr::Image>();
                 if (small(wheel)) tr::Log::Error(where + ", dial: its wheel is smaller than 120 x 120");
             }
@@ -225,7 +235,7 @@ void CheckGameAssets(tr::Engine& engine) {
     CheckTouchTargets(engine);
     CheckTextIds(engine);
     CheckItemNames(engine);
-    CheckDragLocks(engine);
+    CheckComponentData(engine);
 }
 
 }  // namespace game

@@ -19,10 +19,11 @@ void CheckTextIds(tr::Engine& engine);
 /// level that names items but declares none is a fault too.
 void CheckItemNames(tr::Engine& engine);
 
-/// Every joystick and dial lock in the prefabs has data it can work with: a grid with its home
-/// cell on it and a code of cells the knob can move into; a symbol table and a code that fits
-/// its display, and a knob or wheel big enough for a thumb. One error line per fault.
-void CheckDragLocks(tr::Engine& engine);
+/// Every component in the prefabs has data it can work with, as its DataFault tells: a joystick's
+/// grid with its home cell on it and a code of cells the knob can move into, a dial's symbol table
+/// and a code that fits its display, a level's own puzzle data; a joystick's knob and a dial's
+/// wheel big enough for a thumb. One error line per fault.
+void CheckComponentData(tr::Engine& engine);
 
 /// The prefabs the game cannot start or play without (the overlay, every window, the first level),
 /// the text table, the store links and the four sound clips are there; one error line for each

@@ -19,7 +19,7 @@ const char* UsageText() {
            "  --frames N            stop after N frames\n"
            "  --screenshot FILE     write the last frame as a PNG\n"
            "  --replay FILE         play a replay script (taps, drags, waits, checks)\n"
-           "  --monkey STEPS        play STEPS random taps and drags, report errors\n"
+           "  --monkey STEPS        play STEPS random taps and drags, report errors (after --replay, from where it ends)\n"
            "  --seed N              seed the random source\n"
            "  --data-dir DIR        keep settings and the event log in DIR\n"
            "  --fresh-data          empty the data folder first\n"

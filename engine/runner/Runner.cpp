@@ -158,6 +158,8 @@ int Run(const Options& o, Platform platform, const GameHooks& hooks) {
     int code = 0;
     if (!o.replay.empty()) {
         code = RunReplay(o, std::move(*replay), engine, pointer);
+        // With both, the replay leads the way (into a level, say) and the random player goes on from there.
+        if (code == 0 && o.monkeySteps > 0) code = RunMonkey(o, engine, pointer, hooks);
     } else if (o.monkeySteps > 0) {
         code = RunMonkey(o, engine, pointer, hooks);
     } else if (o.headless) {

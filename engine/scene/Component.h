@@ -2,6 +2,8 @@
 // A behaviour attached to a scene object. The scene calls its lifecycle hooks in this order:
 // OnCreate (once) -> OnEnable (each time it becomes active and enabled) -> Start (once, before its
 // first Update) -> Update (every frame) -> OnDisable -> OnDestroy.
+#include <string>
+
 #include "engine/scene/Object.h"
 
 namespace tr {
@@ -25,6 +27,9 @@ public:
     /// True when enabled and its object is active in the tree of a scene.
     bool IsActiveAndEnabled() const { return m_live; }
     bool HasStarted() const { return m_started; }
+    /// What is wrong with this component's loaded data, in a few words, for the asset check;
+    /// empty when the data is sound.
+    virtual std::string DataFault() const { return {}; }
 
 protected:
     virtual void OnCreate() {}

@@ -41,7 +41,7 @@ public:
     void PressKey(const std::string& key) override;
 
     /// What is wrong with the lock's scene data (grid, home cell, code), or empty when nothing is.
-    std::string DataFault() const;
+    std::string DataFault() const override;
     /// The number of the cell at (row, column).
     int CellNumber(int row, int col) const { return row * m_ColCount + col; }
 

@@ -39,7 +39,7 @@ public:
     /// The position (index into m_Nums) a release at `degrees` chooses; 0 and past the table enter nothing.
     int IndexAt(float degrees) const;
     /// What is wrong with the lock's scene data (places, symbol table, code), or empty when nothing is.
-    std::string DataFault() const;
+    std::string DataFault() const override;
 
     // Scene data.
     tr::Ref<tr::Image> m_ResetTrigger;

@@ -182,3 +182,32 @@ TEST_F(RunnerFixture, AssetCheckListsEveryFault) {
                              "sprite 'Sprites/broken' could not be decoded"})
         EXPECT_NE(all.find(part), std::string::npos) << part << "\n" << all;
 }
+
+TEST(ReplayThenMonkey, TheRandomPlayerStartsWhereTheReplayEnds) {
+    testing_support::TempAssets files;
+    files.Write("Prefabs/Scene.json", kScene);
+    files.Write("lead.replay", "tap-at -100 0\nexpect-setting Led 1\n");
+    NullPlatform platform{&files.Codec()};
+    Options o;
+    o.headless = true;
+    o.assetRoot = files.Root();
+    o.scene = "Prefabs/Scene";
+    o.replay = files.Root() + "/lead.replay";
+    o.monkeySteps = 1000;
+    o.seed = 3;
+    int hitsWhenTheMonkeyStarts = -1;
+    Counter* counter = nullptr;
+    GameHooks hooks;
+    hooks.registerClasses = [&](ClassRegistry& r) { r.Class<Counter>("Counter").Handler("Btn_Hit", &Counter::Btn_Hit); };
+    hooks.sceneReady = [&](Engine& e, const Options&) {
+        counter = e.GetScene().FindPath("Scene/Target")->GetComponent<Counter>();
+        e.Settings().SetInt("Led", 1);
+    };
+    hooks.invariants = {[&](Engine&) {
+        if (hitsWhenTheMonkeyStarts < 0) hitsWhenTheMonkeyStarts = counter->hits;
+        return std::string();
+    }};
+    EXPECT_EQ(tr::Run(o, platform.Services(), hooks), 0);
+    EXPECT_EQ(hitsWhenTheMonkeyStarts, 1);  // the replay's tap came first
+    EXPECT_GT(counter->hits, 1);            // then the random player's
+}

@@ -538,7 +538,7 @@ TEST(DragLockCheck, TheAssetCheckNamesALockWhoseCodeTheGridOrDisplayCannotTakeAn
     tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
     game::RegisterGameClasses(engine.Registry());
     tr::LogCapture log;
-    game::CheckDragLocks(engine);
+    game::CheckComponentData(engine);
     std::vector<std::string> lines;
     for (const auto& l : log.Lines())
         if (l.kind == tr::LogKind::Error) lines.push_back(l.message);

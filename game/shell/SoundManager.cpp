@@ -29,6 +29,7 @@ void SoundManager::Init() {
             if (std::string fault = file && !named ? tr::SoundFileFault(*file) : ""; !fault.empty())
                 tr::Log::Warning(clip + ext + ": " + fault);
             m_ACs.push_back(loaded);
+            m_names.push_back(clip.substr(clip.find_last_of('/') + 1));
         }
         if (m_ACs.size() < 4)
             tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(m_ACs.size()) +
@@ -50,6 +51,12 @@ void SoundManager::PlayMusic(std::size_t index) {
 void SoundManager::PlayEffect(std::size_t index) {
     if (!AppConst::IsOpenSound || !m_audio || index >= m_ACs.size()) return;
     m_audio->PlayOneShot(m_ACs[index]);
+}
+
+void SoundManager::PlayEffect(const std::string& clipName) {
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        if (m_names[i] == clipName) return PlayEffect(i);
+    tr::Log::Error(std::string(AppConst::SoundPath) + clipName + ": no such sound clip");
 }
 
 void SoundManager::PlayMainBGM() { PlayMusic(kStartMusic); }

@@ -1,6 +1,7 @@
 #pragma once
 // Music and effects: a looping music source (start-window and level tracks) and an effects source
 // (click and pickup), each sound checked against the sound switch first.
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -20,11 +21,16 @@ public:
     void PlayGameBGM();
     void PlayButtonEffect();
     void PlayGetItem();
+    /// A level's own effect by its clip name under "Sounds/" ("level04_string_e"); an unknown name
+    /// logs an error and plays nothing.
+    void PlayEffect(const std::string& clipName);
     /// Pauses the music whatever the switch says; effects are only kept from starting by the switch.
     void Stop();
 
     /// The clips by index: 0 click, 1 level music, 2 start-window music, 3 pickup.
     std::vector<tr::AudioClip> m_ACs;
+    /// The clips' names, in the same order.
+    std::vector<std::string> m_names;
 
 protected:
     void OnDestroy() override;

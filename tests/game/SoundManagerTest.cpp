@@ -19,7 +19,7 @@ struct SoundFixture : ::testing::Test {
 
     void Start(bool soundOn) {
         // Written out of order: the folder listing decides the indices.
-        for (const char* clip : {"3_pickup", "1_level", "0_click", "2_start"})
+        for (const char* clip : {"3_pickup", "level04_string_e", "1_level", "0_click", "2_start"})
             files.Write(std::string("Sounds/") + clip + ".wav", "RIFF");
         AppConst::IsOpenSound = soundOn;
         engine = std::make_unique<tr::Engine>(platform.Services(), tr::EngineConfig{files.Root(), ""});
@@ -40,7 +40,7 @@ struct SoundFixture : ::testing::Test {
 
 TEST_F(SoundFixture, StartUpLoadsTheClipsInFolderOrderAndStartsTheStartMusic) {
     Start(true);
-    ASSERT_EQ(sound->m_ACs.size(), 4u);
+    ASSERT_EQ(sound->m_ACs.size(), 5u);  // a level's clips come after the four the game needs
     EXPECT_TRUE(Heard("music 2_start from start"));
     EXPECT_EQ(Events().back(), "music 2_start from start");
     platform.audio.ClearEvents();
@@ -68,4 +68,18 @@ TEST_F(SoundFixture, WithTheSwitchOffNothingStartsButStopStillPauses) {
     sound->Stop();
     EXPECT_EQ(std::count(Events().begin(), Events().end(), "pause music"), 1);  // the second finds nothing playing
     EXPECT_TRUE(platform.audio.IsMusicPaused());
+}
+
+TEST_F(SoundFixture, ALevelPlaysItsOwnClipsByName) {
+    Start(true);
+    tr::LogCapture log;
+    sound->PlayEffect("level04_string_e");
+    sound->PlayEffect("level04_string_x");
+    EXPECT_TRUE(Heard("one-shot level04_string_e"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].message, "Sounds/level04_string_x: no such sound clip");
+    AppConst::IsOpenSound = false;
+    platform.audio.ClearEvents();
+    sound->PlayEffect("level04_string_e");
+    EXPECT_TRUE(Events().empty());
 }

@@ -1,5 +1,7 @@
 // The executable: joins the game to the SDL backend and hands control to the engine's runner.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/runner/AssetRoot.h"
 #include "engine/runner/Engine.h"
@@ -8,6 +10,7 @@
 #include "game/GameAssetCheck.h"
 #include "game/GameInvariants.h"
 #include "game/GameStart.h"
+#include "game/debug/Inspector.h"
 #include "game/debug/LogToScreen.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -38,13 +41,25 @@ int main(int argc, char** argv) {
     tr::SdlPlatform platform(sdl);
     if (!platform.Ok()) return 3;
 
+    // The inspector saves into the source tree a build names beside its program, else into the
+    // served files.
+    std::string saveRoot = options->assetRoot;
+    if (options->inspect) {
+        std::ifstream named(tr::ExecutablePath(argv[0]).parent_path() / "source-assets.txt");
+        std::string source;
+        std::error_code missing;
+        if (std::getline(named, source) && std::filesystem::is_directory(source, missing)) saveRoot = source;
+    }
+
     tr::GameHooks hooks;
     hooks.registerClasses = game::RegisterGameClasses;
     hooks.startGame = game::StartGame;
     hooks.checkAssets = game::CheckGameAssets;
     hooks.invariants = game::GameInvariants();
-    hooks.sceneReady = [](tr::Engine& engine, const tr::Options& o) {
+    hooks.sceneReady = [saveRoot](tr::Engine& engine, const tr::Options& o) {
         if (o.console) engine.GetScene().CreateObject("Console")->AddComponent<game::LogToScreen>();
+        if (o.inspect)
+            engine.GetScene().CreateObject("Inspector")->AddComponent<game::Inspector>()->saveRoot = saveRoot;
     };
     return tr::Run(*options, platform.Services(), hooks);
 }

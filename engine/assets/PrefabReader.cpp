@@ -189,6 +189,13 @@ std::unique_ptr<SceneObject> PrefabReader::BuildObject(const Json& node, const P
             ctx.Error("prefab '" + node["prefab"].get<std::string>() + "' could not be loaded");
         }
         if (!obj) obj = std::make_unique<SceneObject>(name);
+        // The placement is remembered on the inner root's own source (made by this build).
+        if (t_build && obj->prefabSource)
+            for (auto& s : t_build->sources)
+                if (s == obj->prefabSource) {
+                    s->placedIn = prefab;
+                    s->placement = &node;
+                }
         for (auto& [key, value] : node.items()) {
             if (key == "prefab") continue;
             if (key == "name") obj->SetName(name);

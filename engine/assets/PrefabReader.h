@@ -36,6 +36,10 @@ struct PrefabSource {
     PrefabPtr prefab;
     const Json* node = nullptr;        // the object's own node inside prefab->root
     Ref<SceneObject> instanceRoot;     // root of the prefab instance references resolve against
+    /// For the root of a prefab instance: the {"prefab": ...} node that placed it, and the prefab
+    /// holding that node, where its name, active flag and layout are overridden.
+    PrefabPtr placedIn;
+    const Json* placement = nullptr;
 };
 
 class PrefabReader {

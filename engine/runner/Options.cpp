@@ -30,6 +30,7 @@ const char* UsageText() {
            "  --assets DIR          serve assets from DIR (default: assets/ beside the program, else its installed data)\n"
            "  --scene PATH          open this prefab as the first scene\n"
            "  --dev                 show the testers' buttons\n"
+           "  --inspect             with --dev: the designer's inspector beside the game (Alt+click selects)\n"
            "  --version             print the version, then exit\n";
 }
 
@@ -55,6 +56,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.schemaFile = args[++i];
         }
         else if (a == "--dev") o.dev = true;
+        else if (a == "--inspect") o.inspect = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
@@ -83,6 +85,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (o.inspect && !o.dev) {
+        error = "--inspect needs --dev";
+        return std::nullopt;
     }
     return o;
 }

@@ -113,6 +113,7 @@ void SdlDebugGui::BeginFrame() {
     Vec2 pixels = m_video.ScreenSize();
     if (m_video.Window()) {
         ImGui_ImplSDL2_NewFrame();
+        if (m_mouseSeen) io.MousePos = ImVec2(m_mouseX, m_mouseY);
         // The backend works in window units; the game's screen is the renderer's pixels.
         Vec2 window = m_video.WindowSize();
         if (window.x > 0 && window.y > 0 && io.MousePos.x != -FLT_MAX) {
@@ -145,6 +146,22 @@ void SdlDebugGui::DrawOverlay() {
 }
 
 void SdlDebugGui::ProcessEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        SDL_Keycode key = event.key.keysym.sym;
+        m_altHeld = key == SDLK_LALT || key == SDLK_RALT ? event.type == SDL_KEYDOWN : (event.key.keysym.mod & KMOD_ALT) != 0;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        m_altHeld = false;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        m_mouseSeen = false;
+    } else if (event.type == SDL_MOUSEMOTION) {
+        m_mouseSeen = true;
+        m_mouseX = static_cast<float>(event.motion.x);
+        m_mouseY = static_cast<float>(event.motion.y);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        m_mouseSeen = true;
+        m_mouseX = static_cast<float>(event.button.x);
+        m_mouseY = static_cast<float>(event.button.y);
+    }
     // While nothing shows, a press would wait in the backend and click whatever appears next.
     if (!m_context || !m_showing) return;
     ImGui::SetCurrentContext(m_context);
@@ -153,6 +170,8 @@ void SdlDebugGui::ProcessEvent(const SDL_Event& event) {
 
 bool SdlDebugGui::TakesPress(Vec2 pixel) const {
     if (!m_showing || !m_context) return false;
+    // A press with Alt held is the tools' (the inspector picks and drags with it), never the game's.
+    if (m_altHeld) return true;
     const ImVec2 p(pixel.x, pixel.y);
     for (ImGuiWindow* w : m_context->Windows) {
         if (!w->Active || w->Hidden || (w->Flags & ImGuiWindowFlags_NoMouseInputs)) continue;

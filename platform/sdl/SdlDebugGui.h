@@ -52,6 +52,11 @@ private:
     std::string m_cjkFile;
     int m_cjkIndex = 0;
     ImGuiContext* m_context = nullptr;
+    bool m_altHeld = false;
+    // The pointer as the events tell it, in window units: the backend reads it only while the
+    // window has the system's focus, which a window without a window manager never gets.
+    bool m_mouseSeen = false;
+    float m_mouseX = 0, m_mouseY = 0;  // followed in event order: the state at a press, not at the last pump
     bool m_startFailed = false;
     bool m_inFrame = false;
     bool m_showing = false;  // the last ended frame drew something

@@ -33,6 +33,10 @@ public:
     /// file that is missing or unreadable gives the invalid clip and one error line naming it;
     /// without a device it gives the invalid clip and logs nothing.
     virtual AudioClip Load(const std::string& file) = 0;
+    /// A clip that is read from its file while it plays, for music: nothing is decoded ahead and
+    /// it costs no memory beyond the mixer's buffers. Only SetMusic takes it; PlayOneShot ignores
+    /// it. Backends that cannot stream load it whole.
+    virtual AudioClip LoadStream(const std::string& file) { return Load(file); }
 
     /// Makes the clip the music; a different clip stops the music that plays, the same clip leaves
     /// it playing. The invalid clip changes nothing.

@@ -1,6 +1,7 @@
 #pragma once
 // The services the engine asks of the machine. Backends: platform/sdl (window or headless) and
 // platform/null (tests). No SDL type appears here.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     /// Shows the rendered frame with the debug GUI drawn over it; the frame loop calls it once
     /// per drawn frame, after the debug pass. Backends without a screen do nothing.
     virtual void Present() {}
+    /// False while the window is hidden or minimised: nothing needs drawing then.
+    virtual bool IsVisible() const { return true; }
     /// Writes what the last Render drew as a PNG; false with a log line on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
 };
@@ -47,6 +50,9 @@ public:
     virtual ~IInput() = default;
     /// Drains the platform's events into the frame's input.
     virtual void Poll(InputFrame& frame) = 0;
+    /// Sleeps until an event arrives or the time is up (the frame loop when nothing moves);
+    /// backends without events return at once.
+    virtual void WaitForEvents(double /*seconds*/) {}
 };
 
 class ISystem {
@@ -75,6 +81,21 @@ public:
     /// short or larger than the picture limits (checked before decoding).
     virtual bool LoadPng(const std::string& file, DecodedImage& out, std::string& error) = 0;
     virtual bool SavePng(const std::string& file, const DecodedImage& image) = 0;
+    /// Decodes a PNG straight into the pixels a texture keeps (top-down rows, width x height as
+    /// its header said); false, as LoadPng, also when the picture has another size. Backends
+    /// that can decode without an intermediate copy override it; thread-safe where LoadPng is.
+    virtual bool LoadPngPixels(const std::string& file, int width, int height, std::vector<Rgba8>& out, std::string& error) {
+        DecodedImage image;
+        if (!LoadPng(file, image, error)) return false;
+        if (image.width != width || image.height != height) {
+            error = file + " is " + std::to_string(image.width) + "x" + std::to_string(image.height) + ", not " +
+                    std::to_string(width) + "x" + std::to_string(height);
+            return false;
+        }
+        out.resize(static_cast<std::size_t>(width) * height);
+        std::copy_n(image.rgba.data(), std::min(image.rgba.size(), out.size() * 4), reinterpret_cast<std::uint8_t*>(out.data()));
+        return true;
+    }
 };
 
 /// The services one run uses; any pointer may be null where a mode does without it.

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   fonts-noto-cjk fonts-dejavu-core
   nlohmann-json3-dev libimgui-dev librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -170,10 +170,18 @@ SpritePtr AssetStore::LoadSprite(std::string_view assetPath) {
             Log::Error("sprite '" + std::string(assetPath) + "' is refused: " + problem);
             return nullptr;
         }
-        auto decode = [this, alive = std::weak_ptr<int>(m_alive), path = sprite->path, f = *file] {
-            DecodedImage img;
-            if (alive.expired() || !Decode(f, path, img)) return std::vector<Rgba8>();
-            return ToPixels(img);
+        // Decoded when first needed, possibly on a worker thread with other pictures of its frame.
+        auto decode = [images = m_images, alive = std::weak_ptr<int>(m_alive), path = sprite->path, f = *file,
+                       width = static_cast<int>(w), height = static_cast<int>(h)] {
+            std::vector<Rgba8> pixels;
+            std::string error;
+            if (alive.expired()) return pixels;
+            if (!images->LoadPngPixels(f, width, height, pixels, error)) {
+                std::error_code ec;
+                Log::Error(fs::exists(f, ec) ? "sprite '" + path + "' could not be decoded: " + error
+                                             : "sprite not found: '" + path + "'");
+            }
+            return pixels;
         };
         sprite->texture = std::make_shared<Texture>(static_cast<int>(w), static_cast<int>(h), std::move(decode));
     } else {
@@ -184,6 +192,13 @@ SpritePtr AssetStore::LoadSprite(std::string_view assetPath) {
     }
     m_sprites[std::string(assetPath)] = sprite;
     return sprite;
+}
+
+std::vector<SpritePtr> AssetStore::LoadedSprites() const {
+    std::vector<SpritePtr> out;
+    for (auto& [path, weak] : m_sprites)
+        if (SpritePtr s = weak.lock()) out.push_back(s);
+    return out;
 }
 
 bool AssetStore::EnsurePixels(const Sprite& sprite) {

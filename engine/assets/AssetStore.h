@@ -55,6 +55,9 @@ public:
     /// extension kept.
     std::vector<std::string> ListTree(std::string_view folder, std::string_view extension) const;
 
+    /// The sprites loaded and still held by someone, by asset path (benchmarks measure their decoding).
+    std::vector<SpritePtr> LoadedSprites() const;
+
     /// Brings back the CPU pixels of a sprite's texture that were dropped after upload.
     bool EnsurePixels(const Sprite& sprite);
 

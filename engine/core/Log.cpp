@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace tr {
 namespace {
@@ -16,6 +17,14 @@ struct LogState {
     int counts[5] = {};
     int depth = 0;  // > 0 while listeners run
 };
+
+struct Queued {
+    LogKind kind;
+    std::string message, stackTrace;
+};
+std::mutex g_queueMutex;
+std::vector<Queued> g_queue;
+thread_local bool t_worker = false;
 
 LogState& state() {
     static LogState s;
@@ -40,6 +49,11 @@ void Log::Warning(std::string_view m) { Write(LogKind::Warning, m); }
 void Log::Error(std::string_view m) { Write(LogKind::Error, m); }
 
 void Log::Write(LogKind kind, std::string_view message, std::string_view stackTrace) {
+    if (t_worker) {
+        std::lock_guard lock(g_queueMutex);
+        g_queue.push_back({kind, std::string(message), std::string(stackTrace)});
+        return;
+    }
     LogState& s = state();
     int k = static_cast<int>(kind);
     if (k >= 0 && k < 5) ++s.counts[k];
@@ -51,6 +65,18 @@ void Log::Write(LogKind kind, std::string_view message, std::string_view stackTr
     auto listeners = s.listeners;
     for (auto& e : listeners) e.fn(msg, trace, kind);
     --s.depth;
+}
+
+Log::WorkerScope::WorkerScope() { t_worker = true; }
+Log::WorkerScope::~WorkerScope() { t_worker = false; }
+
+void Log::DeliverQueued() {
+    std::vector<Queued> lines;
+    {
+        std::lock_guard lock(g_queueMutex);
+        lines.swap(g_queue);
+    }
+    for (Queued& l : lines) Write(l.kind, l.message, l.stackTrace);
 }
 
 int Log::AddListener(LogListener listener) {

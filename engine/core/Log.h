@@ -33,6 +33,18 @@ public:
     static void SetEchoToStderr(bool on);
     /// Counts of lines written since start-up, by kind.
     static int Count(LogKind kind);
+
+    /// While one lives on a worker thread, that thread's lines wait in a queue (listeners touch
+    /// the scene, which only the main thread may); DeliverQueued writes them on the main thread.
+    class WorkerScope {
+    public:
+        WorkerScope();
+        ~WorkerScope();
+        WorkerScope(const WorkerScope&) = delete;
+        WorkerScope& operator=(const WorkerScope&) = delete;
+    };
+    /// Writes the lines worker threads queued, in the order they were queued.
+    static void DeliverQueued();
 };
 
 /// Collects every line written while it lives; tests and the monkey runner read it.

@@ -224,10 +224,22 @@ void SettingsStore::MoveAside(const std::string& reason) {
                  "' and starting with empty settings");
 }
 
+void SettingsStore::HoldSaves(bool hold) {
+    m_held = hold;
+    if (!hold && m_dirty) Save();
+}
+
+SettingsStore::~SettingsStore() {
+    if (m_held && m_dirty) {
+        m_held = false;
+        Save();
+    }
+}
+
 void SettingsStore::Save() {
     if (m_path.empty()) return;
     m_dirty = true;
-    if (!m_canSave) return;
+    if (!m_canSave || m_held) return;
 
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : m_values) doc[key] = value;

@@ -34,6 +34,12 @@ public:
     /// Removes every key and saves.
     void DeleteAll();
 
+    /// While held, changes stay in memory and the file is written once when released (or when the
+    /// store goes): the engine holds saves until its first frame is drawn, so a first launch does
+    /// not wait on the disk before it shows anything.
+    void HoldSaves(bool hold);
+    ~SettingsStore();
+
     /// Full path of the settings file; empty for a memory-only store.
     const std::string& FilePath() const { return m_path; }
     /// Installs the hook run before each save's final rename; an empty function removes it.
@@ -42,6 +48,7 @@ public:
 private:
     void Load();
     void Save();
+    bool m_held = false;
     void MoveAside(const std::string& reason);
     void KeepGoodValues(const std::vector<std::string>& dropped);
     std::string AsideName() const;

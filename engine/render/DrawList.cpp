@@ -38,3 +38,14 @@ std::size_t DrawList::QuadCount() const {
 }
 
 }  // namespace tr
+
+namespace tr {
+
+bool DrawList::DrawsLike(const DrawList& other) const {
+    if (m_commands != other.m_commands) return false;
+    for (const DrawCommand& cmd : m_commands)
+        if (cmd.texture && (cmd.texture->Deferred() || !cmd.texture->Dirty().Empty())) return false;
+    return true;
+}
+
+}  // namespace tr

@@ -13,6 +13,7 @@ struct DrawVertex {
     Vec2 position;  // canvas units
     Vec2 uv;        // 0..1, v = 0 at the top row of the texture
     Color color;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawCommand {
@@ -22,6 +23,7 @@ struct DrawCommand {
     DrawVertex vertices[4];            // bottom-left, top-left, top-right, bottom-right
     Rect clip;                         // canvas units: the clip in force after this command
     bool clipActive = false;           // false after the last PopClip: nothing is clipped
+    bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {
@@ -35,6 +37,9 @@ public:
     void PopClip();
     const std::vector<DrawCommand>& Commands() const { return m_commands; }
     std::size_t QuadCount() const;
+    /// True when drawing this list gives the same picture as drawing `other` did: the same
+    /// commands, and no picture among them that changed or waits for its pixels.
+    bool DrawsLike(const DrawList& other) const;
 
 private:
     std::vector<DrawCommand> m_commands;

@@ -3,6 +3,7 @@
 // renderer's copy. Pixel (0, 0) is the bottom-left corner; y grows upwards.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
 
     /// Renderer-owned data (e.g. the GPU texture); released with the texture.
     std::shared_ptr<void> backend;
+    /// For a small texture of one colour throughout (a plain white picture behind a fade or a
+    /// backdrop), that colour, as the renderer found it at its last upload: it draws such quads
+    /// as filled rectangles.
+    std::optional<Rgba8> uniformColour;
     /// Keep the CPU copy after upload (pictures that are read or written at run time).
     bool keepPixels = false;
 

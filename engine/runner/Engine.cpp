@@ -1,6 +1,7 @@
 #include "engine/runner/Engine.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PendingPixels.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EngineClasses.h"
@@ -36,6 +37,7 @@ Engine::Engine(Platform platform, EngineConfig config)
     FontService::SetFonts(platform.fonts);
     RegisterEngineClasses(m_registry);
     m_scene = std::make_unique<Scene>();
+    m_settings.HoldSaves(true);  // written once the first frame is out
 }
 
 Engine::~Engine() {
@@ -56,6 +58,7 @@ bool Engine::SaveScreenshot(const std::string& file) {
         return false;
     }
     BuildDrawList(*m_scene, m_drawList);
+    MakePendingPixels(m_drawList);
     m_platform.video->Render(m_drawList, kReference);
     return m_platform.video->SaveScreenshot(file);
 }
@@ -73,15 +76,28 @@ void Engine::Step(float dt, bool render) {
     m_routines.Step(dt);
     m_tweens.Step(dt);
     UpdateLayoutGroups(*m_scene);
+    m_drew = false;
     if (render) {
         BuildDrawList(*m_scene, m_drawList);
-        if (m_platform.video) m_platform.video->Render(m_drawList, kReference);
+        // A frame that would show what the screen shows already is not drawn again; the debug
+        // GUI follows the pointer on its own, so while it is there every frame is drawn.
+        m_drew = !m_drawnOnce || !m_drawList.DrawsLike(m_shown) || IGuiPass::Instances() > 0 || debugPass;
+        if (m_drew) {
+            MakePendingPixels(m_drawList);  // the pictures this frame shows first, side by side
+            if (m_platform.video) m_platform.video->Render(m_drawList, kReference);
+            m_shown = m_drawList;
+            m_drawnOnce = true;
+        }
     }
     if (debugPass) debugPass();
     RunGuiPass(*m_scene, m_platform.debugGui);
-    if (render && m_platform.video) m_platform.video->Present();  // the debug GUI lies over the scene
+    if (m_drew && m_platform.video) m_platform.video->Present();  // the debug GUI lies over the scene
     m_scene->FlushDestroyed();
     m_scene->AdvanceClock(dt);
+    if (!m_firstFrameDone) {
+        m_firstFrameDone = true;
+        m_settings.HoldSaves(false);
+    }
 }
 
 }  // namespace tr

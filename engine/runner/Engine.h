@@ -58,6 +58,9 @@ public:
     /// What the platform reported for the last frame.
     const InputFrame& LastInput() const { return m_input; }
     const DrawList& LastDrawList() const { return m_drawList; }
+    /// False when the last step was asked to draw but its frame would have shown what the screen
+    /// already showed, so nothing was drawn or presented (the frame loop may sleep then).
+    bool DrewLastStep() const { return m_drew; }
     /// Runs after drawing each frame (the debug interface).
     std::function<void()> debugPass;
 
@@ -77,7 +80,10 @@ private:
     RoutineRunner m_routines;
     std::unique_ptr<Scene> m_scene;
     DrawList m_drawList;
+    DrawList m_shown;  // what the screen shows: the last list drawn
+    bool m_drawnOnce = false, m_drew = false;
     InputFrame m_input;
+    bool m_firstFrameDone = false;
 };
 
 }  // namespace tr

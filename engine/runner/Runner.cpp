@@ -172,8 +172,15 @@ int Run(const Options& o, Platform platform, const GameHooks& hooks) {
             double now = sys ? sys->Seconds() : last + kFixedStep;
             float dt = static_cast<float>(std::min(0.1, std::max(0.0, now - last)));
             last = now;
-            SafeStep(engine, dt, true);
+            // A hidden window draws nothing; a frame that changed nothing is not drawn: then the
+            // loop sleeps until an event or the next frame's time instead of waiting on vsync.
+            bool visible = !platform.video || platform.video->IsVisible();
+            SafeStep(engine, dt, visible);
             if (engine.LastInput().quit) break;
+            if (!engine.DrewLastStep() && platform.input && sys) {
+                double next = now + (visible ? kFixedStep : 0.1);
+                platform.input->WaitForEvents(next - sys->Seconds());
+            }
         }
     }
     if (!o.screenshot.empty() && !engine.SaveScreenshot(o.screenshot)) code = code ? code : 1;

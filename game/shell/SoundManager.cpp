@@ -22,7 +22,9 @@ void SoundManager::Init() {
         for (const std::string& clip : assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"})) {
             const char* ext = assets.Exists(clip, ".wav") ? ".wav" : ".ogg";
             auto file = assets.FileFor(clip, ext);
-            tr::AudioClip loaded = file && m_audio ? m_audio->Load(*file) : tr::AudioClip{};
+            // The two music tracks stream from their files as they play; effects are decoded now.
+            bool music = m_ACs.size() == kLevelMusic || m_ACs.size() == kStartMusic;
+            tr::AudioClip loaded = !file || !m_audio ? tr::AudioClip{} : music ? m_audio->LoadStream(*file) : m_audio->Load(*file);
             // The mixer names a clip it cannot read, but plays one cut short without a word, and a
             // silent run reads none: the damage is named here then.
             bool named = file && m_audio && m_audio->IsAvailable() && !loaded.Valid();

@@ -52,7 +52,11 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
     if (!m_open) return;
     Mix_HaltChannel(-1);
-    for (Clip& clip : m_clips) Mix_FreeChunk(clip.chunk);
+    Mix_HaltMusic();
+    for (Clip& clip : m_clips) {
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+        if (clip.stream) Mix_FreeMusic(clip.stream);
+    }
     m_clips.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -63,7 +67,7 @@ SdlAudio::~SdlAudio() {
 AudioClip SdlAudio::Load(const std::string& file) {
     if (!m_open) return {};
     for (std::size_t i = 0; i < m_clips.size(); ++i) {
-        if (m_clips[i].file == file) return {static_cast<int>(i)};
+        if (m_clips[i].file == file && m_clips[i].chunk) return {static_cast<int>(i)};
     }
     // Opened here rather than by Mix_LoadWAV, whose error for a missing file does not say why.
     // The stream is closed here: the mixer leaks it when a file is too short to hold a header.
@@ -76,22 +80,61 @@ AudioClip SdlAudio::Load(const std::string& file) {
     return {static_cast<int>(m_clips.size() - 1)};
 }
 
-Mix_Chunk* SdlAudio::Chunk(AudioClip clip) const {
+AudioClip SdlAudio::LoadStream(const std::string& file) {
+    if (!m_open) return {};
+    for (std::size_t i = 0; i < m_clips.size(); ++i) {
+        if (m_clips[i].file == file && m_clips[i].stream) return {static_cast<int>(i)};
+    }
+    // Checked first: the mixer's own error for a missing file does not say why.
+    if (SDL_RWops* probe = SDL_RWFromFile(file.c_str(), "rb")) {
+        SDL_RWclose(probe);
+    } else {
+        Log::Error("audio clip " + file + ": " + SDL_GetError());
+        return {};
+    }
+    Mix_Music* stream = Mix_LoadMUS(file.c_str());
+    if (!stream) {
+        Log::Error("audio clip " + file + ": " + Mix_GetError());
+        return {};
+    }
+    m_clips.push_back({file, nullptr, stream});
+    return {static_cast<int>(m_clips.size() - 1)};
+}
+
+const SdlAudio::Clip* SdlAudio::Find(AudioClip clip) const {
     if (!m_open || clip.id < 0 || clip.id >= static_cast<int>(m_clips.size())) return nullptr;
-    return m_clips[static_cast<std::size_t>(clip.id)].chunk;
+    return &m_clips[static_cast<std::size_t>(clip.id)];
+}
+
+Mix_Chunk* SdlAudio::Chunk(AudioClip clip) const {
+    const Clip* c = Find(clip);
+    return c ? c->chunk : nullptr;
+}
+
+bool SdlAudio::Streamed() const {
+    const Clip* c = Find(m_music);
+    return c && c->stream;
 }
 
 void SdlAudio::SetMusic(AudioClip clip) {
-    if (!Chunk(clip)) return;
+    if (!Find(clip)) return;
     if (clip != m_music) StopMusic();
     m_music = clip;
 }
 
 void SdlAudio::PlayMusic() {
-    Mix_Chunk* chunk = Chunk(m_music);
-    if (!chunk) return;
+    const Clip* music = Find(m_music);
+    if (!music) return;
     Mix_HaltChannel(kMusicChannel);
+    Mix_HaltMusic();
     m_musicPaused = false;
+    if (music->stream) {
+        // The stream seeks back to its first sample inside the buffer it fills: no gap either.
+        if (Mix_PlayMusic(music->stream, m_musicLoops ? -1 : 1) < 0)
+            Log::Warning(std::string("audio: music did not start (") + Mix_GetError() + ")");
+        return;
+    }
+    Mix_Chunk* chunk = music->chunk;
     // loops = -1: the mixer wraps to the first sample inside the buffer it is filling.
     if (Mix_PlayChannel(kMusicChannel, chunk, m_musicLoops ? -1 : 0) < 0) {
         Log::Warning(std::string("audio: music did not start (") + Mix_GetError() + ")");
@@ -100,25 +143,32 @@ void SdlAudio::PlayMusic() {
 
 void SdlAudio::PauseMusic() {
     if (!IsMusicPlaying()) return;
-    Mix_Pause(kMusicChannel);
+    if (Streamed()) Mix_PauseMusic();
+    else Mix_Pause(kMusicChannel);
     m_musicPaused = true;
 }
 
 void SdlAudio::ResumeMusic() {
     if (!IsMusicPaused()) return;
-    Mix_Resume(kMusicChannel);
+    if (Streamed()) Mix_ResumeMusic();
+    else Mix_Resume(kMusicChannel);
     m_musicPaused = false;
 }
 
 void SdlAudio::StopMusic() {
     if (!m_open) return;
     Mix_HaltChannel(kMusicChannel);
+    Mix_HaltMusic();
     m_musicPaused = false;
 }
 
-bool SdlAudio::IsMusicPlaying() const { return m_open && !m_musicPaused && Mix_Playing(kMusicChannel) != 0; }
+bool SdlAudio::IsMusicPlaying() const {
+    return m_open && !m_musicPaused && (Streamed() ? Mix_PlayingMusic() : Mix_Playing(kMusicChannel)) != 0;
+}
 
-bool SdlAudio::IsMusicPaused() const { return m_open && m_musicPaused && Mix_Playing(kMusicChannel) != 0; }
+bool SdlAudio::IsMusicPaused() const {
+    return m_open && m_musicPaused && (Streamed() ? Mix_PlayingMusic() : Mix_Playing(kMusicChannel)) != 0;
+}
 
 void SdlAudio::PlayOneShot(AudioClip clip) {
     Mix_Chunk* chunk = Chunk(clip);
@@ -159,6 +209,7 @@ void SdlAudio::ApplyVolume(AudioSource source) {
     if (!m_open) return;
     if (source == AudioSource::Music) {
         Mix_Volume(kMusicChannel, MixVolume(m_musicVolume));
+        Mix_VolumeMusic(MixVolume(m_musicVolume));
         return;
     }
     for (int channel = kFirstEffectsChannel; channel <= kLastEffectsChannel; ++channel)

@@ -1,6 +1,7 @@
 #pragma once
-// Sound through SDL_mixer. Every clip is decoded whole into memory; the music plays on a channel
-// of its own, so its loop is sample-exact, and the one-shots share the other channels.
+// Sound through SDL_mixer. Effects are decoded whole into memory and share the effects channels;
+// music is either a streamed clip on the mixer's music stream or a decoded clip on a channel of
+// its own; both loop without a gap.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/Audio.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace tr {
 
@@ -30,6 +32,8 @@ public:
     bool IsAvailable() const override { return m_open; }
     /// As IAudio::Load; the clip is converted to the device's format once, here.
     AudioClip Load(const std::string& file) override;
+    /// As IAudio::LoadStream: SDL_mixer's music stream reads the file as it plays.
+    AudioClip LoadStream(const std::string& file) override;
 
     /// As IAudio::SetMusic.
     void SetMusic(AudioClip clip) override;
@@ -68,13 +72,17 @@ public:
     std::string DriverName() const;
 
 private:
-    Mix_Chunk* Chunk(AudioClip clip) const;
-    void ApplyVolume(AudioSource source);
-
     struct Clip {
         std::string file;
         Mix_Chunk* chunk = nullptr;
+        Mix_Music* stream = nullptr;
     };
+    const Clip* Find(AudioClip clip) const;
+    Mix_Chunk* Chunk(AudioClip clip) const;
+    /// The music is the streamed kind.
+    bool Streamed() const;
+    void ApplyVolume(AudioSource source);
+
     bool m_open = false;
     std::vector<Clip> m_clips;
     AudioClip m_music;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <filesystem>
@@ -82,6 +83,38 @@ bool SdlImageCodec::LoadPng(const std::string& file, DecodedImage& out, std::str
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool SdlImageCodec::LoadPngPixels(const std::string& file, int width, int height, std::vector<Rgba8>& out,
+                                  std::string& error) {
+    static_assert(sizeof(Rgba8) == 4, "pixels are written as packed RGBA8");
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes, error)) return false;
+    if (std::string problem = PngProblem(bytes); !problem.empty()) {
+        error = file + (problem == "not a PNG" ? " is " : ": ") + problem;
+        return false;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        error = "cannot decode " + file + ": " + image.message;
+        return false;
+    }
+    if (static_cast<int>(image.width) != width || static_cast<int>(image.height) != height) {
+        error = file + " is " + std::to_string(image.width) + "x" + std::to_string(image.height) + ", not " +
+                std::to_string(width) + "x" + std::to_string(height);
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    out.resize(static_cast<std::size_t>(width) * height);
+    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
+        error = "cannot decode " + file + ": " + image.message;
+        out.clear();
+        png_image_free(&image);
+        return false;
+    }
     return true;
 }
 

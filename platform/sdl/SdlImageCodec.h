@@ -15,6 +15,9 @@ public:
     /// Writes an RGBA picture (rows top down) as a PNG; false with an error line when the
     /// picture's size does not match its pixels or the file cannot be written.
     bool SavePng(const std::string& file, const DecodedImage& image) override;
+    /// Decodes with libpng straight into the texture's pixels: one write of each pixel, no
+    /// intermediate picture. Safe on several threads at once.
+    bool LoadPngPixels(const std::string& file, int width, int height, std::vector<Rgba8>& out, std::string& error) override;
 };
 
 }  // namespace tr

@@ -113,6 +113,11 @@ Vec2 SdlInput::FromWindow(float x, float y) const {
     return {x * sx, screen.y - y * sy};
 }
 
+void SdlInput::WaitForEvents(double seconds) {
+    int ms = static_cast<int>(seconds * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for the next poll
+}
+
 bool SdlInput::GuiTakes(Vec2 at) const {
     return m_gui && m_gui->TakesPress({at.x, m_video.ScreenSize().y - at.y});
 }

@@ -23,6 +23,7 @@ public:
     /// The pointer changes between down and up at most once per frame, so a press and release
     /// that arrive together show the press in this frame and the release in the next.
     void Poll(InputFrame& frame) override;
+    void WaitForEvents(double seconds) override;
 
 private:
     /// Applies one event; false when it would be the frame's second pointer change.

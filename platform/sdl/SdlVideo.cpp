@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -29,6 +30,16 @@ struct SdlTextureDeleter {
 };
 
 Uint8 ToByte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+
+// The one colour of a small texture, if it has one; big pictures are never plain.
+std::optional<Rgba8> UniformColour(const Texture& texture) {
+    constexpr long kLargest = 64 * 64;
+    if (static_cast<long>(texture.Width()) * texture.Height() > kLargest || !texture.HasPixels()) return std::nullopt;
+    const std::vector<Rgba8>& px = texture.TopDownPixels();
+    for (const Rgba8& p : px)
+        if (!(p == px.front())) return std::nullopt;
+    return px.empty() ? std::nullopt : std::optional<Rgba8>(px.front());
+}
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
@@ -113,6 +124,12 @@ void SdlVideo::Present() {
     }
 }
 
+bool SdlVideo::IsVisible() const {
+    if (!m_window) return true;
+    Uint32 flags = SDL_GetWindowFlags(m_window);
+    return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void SdlVideo::DrawOverlay() {
     if (m_overlay) m_overlay();
     m_overlayOnSurface = m_headless;
@@ -149,6 +166,16 @@ void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int hei
             texture = Upload(*cmd.texture);
             if (!texture) continue;
         }
+        SDL_FRect rect;
+        SDL_Color colour;
+        if (SolidFill(cmd, box, rect, colour)) {
+            // A plain rectangle (a fade, a backdrop) is filled, not sent through the slow blit;
+            // in its place among the quads, so what came before goes out first.
+            Flush(batchTexture);
+            SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRectF(m_renderer, &rect);
+            continue;
+        }
         if (texture != batchTexture) {
             Flush(batchTexture);
             batchTexture = texture;
@@ -164,6 +191,26 @@ void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int hei
         for (int i : {1, 2, 3, 1, 3, 0}) m_indices.push_back(first + i);
     }
     Flush(batchTexture);
+}
+
+bool SdlVideo::SolidFill(const DrawCommand& cmd, const Letterbox& box, SDL_FRect& rect, SDL_Color& colour) const {
+    const DrawVertex* v = cmd.vertices;
+    // Upright (bottom-left, top-left, top-right, bottom-right), one colour at every corner.
+    bool upright = v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+                   v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y;
+    if (!upright) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!(v[i].color == v[0].color)) return false;
+    Color c = v[0].color;
+    if (cmd.texture) {
+        if (!cmd.texture->uniformColour) return false;
+        Rgba8 t = *cmd.texture->uniformColour;
+        c = {c.r * t.r / 255.0f, c.g * t.g / 255.0f, c.b * t.b / 255.0f, c.a * t.a / 255.0f};
+    }
+    Vec2 a = box.ToPixels(v[1].position), b = box.ToPixels(v[3].position);
+    rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    colour = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    return true;
 }
 
 void SdlVideo::Flush(SDL_Texture* texture) {
@@ -205,6 +252,7 @@ SDL_Texture* SdlVideo::Upload(Texture& texture) {
             std::vector<Rgba8> clear(static_cast<std::size_t>(w) * h);
             SDL_UpdateTexture(sdl, nullptr, clear.data(), w * 4);
             texture.ClearDirty();
+            texture.uniformColour.reset();  // it draws as what this renderer holds
         }
     }
 
@@ -228,6 +276,7 @@ SDL_Texture* SdlVideo::Upload(Texture& texture) {
     }
     texture.uploads++;
     texture.uploadedPixels += static_cast<long>(r.w) * r.h;
+    texture.uniformColour = UniformColour(texture);
     texture.ReleasePixels();
     return sdl;
 }

@@ -13,8 +13,12 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace tr {
+
+struct Letterbox;
 
 class SdlVideo final : public IVideo {
 public:
@@ -41,6 +45,7 @@ public:
     /// Draws the overlay over the rendered frame, then shows it (windowed) or finishes it in the
     /// surface (headless).
     void Present() override;
+    bool IsVisible() const override;
     /// Drawing done over every frame after the scene, at Present and in screenshots (the debug
     /// GUI); empty removes it.
     void SetOverlay(std::function<void()> draw) { m_overlay = std::move(draw); }
@@ -57,6 +62,8 @@ public:
 private:
     void Draw(const DrawList& list, Vec2 referenceSize, int width, int height);
     void Flush(SDL_Texture* texture);
+    /// For an upright quad of one colour (no picture, or a plain one), the rectangle to fill.
+    bool SolidFill(const DrawCommand& cmd, const Letterbox& box, SDL_FRect& rect, SDL_Color& colour) const;
     void DrawOverlay();
     /// The renderer's copy of the texture, created or updated as needed; null when it cannot draw.
 

@@ -289,7 +289,7 @@ TEST(AudioBackends, BadFilesAndInvalidClipsChangeNothing) {
 
 // ---- SDL_mixer ------------------------------------------------------------------------------
 
-TEST(SdlAudio, MusicFollowsTheCallsOnItsOwnChannel) {
+TEST(SdlAudio, MusicFollowsTheCalls) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     SdlAudio audio;
     ASSERT_TRUE(audio.IsAvailable());
@@ -300,41 +300,51 @@ TEST(SdlAudio, MusicFollowsTheCallsOnItsOwnChannel) {
     EXPECT_EQ(frequency, 44100);
     EXPECT_EQ(channels, 2);
 
-    AudioClip level = audio.Load(Sound("1_level")), start = audio.Load(Sound("2_start"));
-    ASSERT_TRUE(level.Valid() && start.Valid());
-    EXPECT_NE(level, start);
-    EXPECT_EQ(audio.Load(Sound("1_level")), level);
-    audio.SetMusic(level);
-    EXPECT_FALSE(audio.IsMusicPlaying());  // set, not started
+    // Decoded music plays on its own channel, streamed music on the mixer's music stream.
+    for (bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "decoded");
+        auto load = [&](const char* name) { return streamed ? audio.LoadStream(Sound(name)) : audio.Load(Sound(name)); };
+        AudioClip level = load("1_level"), start = load("2_start");
+        ASSERT_TRUE(level.Valid() && start.Valid());
+        EXPECT_NE(level, start);
+        EXPECT_EQ(load("1_level"), level);
+        audio.SetMusic(level);
+        audio.StopMusic();
+        EXPECT_FALSE(audio.IsMusicPlaying());  // set, not started
 
-    struct Step {
-        const char* name;
-        std::function<void()> call;
-        bool playing, paused;
-    } steps[] = {
-        {"play", [&] { audio.PlayMusic(); }, true, false},
-        {"pause", [&] { audio.PauseMusic(); }, false, true},
-        {"play while paused", [&] { audio.PlayMusic(); }, true, false},
-        {"pause and resume", [&] { audio.PauseMusic(); audio.ResumeMusic(); }, true, false},
-        {"same clip again", [&] { audio.SetMusic(level); }, true, false},
-        {"pause and stop", [&] { audio.PauseMusic(); audio.StopMusic(); }, false, false},
-        {"resume after stop", [&] { audio.ResumeMusic(); }, false, false},
-        {"play after a paused stop", [&] { audio.PlayMusic(); }, true, false},
-        {"another clip", [&] { audio.SetMusic(start); }, false, false},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        s.call();
-        EXPECT_EQ(audio.IsMusicPlaying(), s.playing);
-        EXPECT_EQ(audio.IsMusicPaused(), s.paused);
-        // What the mixer does agrees.
-        EXPECT_EQ(Mix_Playing(SdlAudio::kMusicChannel) != 0, s.playing || s.paused);
-        if (s.playing || s.paused) {
-            EXPECT_EQ(Mix_Paused(SdlAudio::kMusicChannel) != 0, s.paused);
+        struct Step {
+            const char* name;
+            std::function<void()> call;
+            bool playing, paused;
+        } steps[] = {
+            {"play", [&] { audio.PlayMusic(); }, true, false},
+            {"pause", [&] { audio.PauseMusic(); }, false, true},
+            {"play while paused", [&] { audio.PlayMusic(); }, true, false},
+            {"pause and resume", [&] { audio.PauseMusic(); audio.ResumeMusic(); }, true, false},
+            {"same clip again", [&] { audio.SetMusic(level); }, true, false},
+            {"pause and stop", [&] { audio.PauseMusic(); audio.StopMusic(); }, false, false},
+            {"resume after stop", [&] { audio.ResumeMusic(); }, false, false},
+            {"play after a paused stop", [&] { audio.PlayMusic(); }, true, false},
+            {"another clip", [&] { audio.SetMusic(start); }, false, false},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.call();
+            EXPECT_EQ(audio.IsMusicPlaying(), step.playing);
+            EXPECT_EQ(audio.IsMusicPaused(), step.paused);
+            // What the mixer does agrees.
+            bool sounding = streamed ? Mix_PlayingMusic() != 0 : Mix_Playing(SdlAudio::kMusicChannel) != 0;
+            EXPECT_EQ(sounding, step.playing || step.paused);
+            if (step.playing || step.paused) {
+                EXPECT_EQ(streamed ? Mix_PausedMusic() != 0 : Mix_Paused(SdlAudio::kMusicChannel) != 0, step.paused);
+            }
         }
+        EXPECT_EQ(audio.CurrentMusic(), start);
+        EXPECT_EQ(OneShotsPlaying(), 0);
+        audio.PlayOneShot(start);  // a stream is no one-shot
+        EXPECT_EQ(OneShotsPlaying(), streamed ? 0 : 1);
+        audio.StopEffects();
     }
-    EXPECT_EQ(audio.CurrentMusic(), start);
-    EXPECT_EQ(OneShotsPlaying(), 0);
 }
 
 TEST(SdlAudio, MusicPlayedOnceRunsOut) {
@@ -465,13 +475,20 @@ TEST(SdlAudio, HeadlessPlatformsUseTheSilentDriverUnlessTold) {
 
 // ---- What the mixer wrote -------------------------------------------------------------------
 
+void LoopWithoutAGap(bool streamed);
+
 TEST(SdlAudioDisk, LoopingMusicRepeatsWithoutAGap) {
+    for (bool streamed : {false, true}) LoopWithoutAGap(streamed);
+}
+
+void LoopWithoutAGap(bool streamed) {
+    SCOPED_TRACE(streamed ? "streamed" : "decoded");
     const std::size_t period = WavFrames(Sound("0_click"));
     ASSERT_GT(period, 1000u);
     DiskCapture capture;
     auto audio = std::make_unique<SdlAudio>();
     ASSERT_EQ(audio->DriverName(), "disk");
-    audio->SetMusic(audio->Load(Sound("0_click")));
+    audio->SetMusic(streamed ? audio->LoadStream(Sound("0_click")) : audio->Load(Sound("0_click")));
     std::uintmax_t before = capture.Bytes();
     audio->PlayMusic();
     ASSERT_TRUE(capture.WaitFor(before, 5 * period));

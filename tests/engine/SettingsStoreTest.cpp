@@ -294,3 +294,19 @@ TEST_F(SettingsStoreTest, EmptyFolderKeepsValuesInMemoryOnly) {
 }
 
 }  // namespace
+
+TEST_F(SettingsStoreTest, HeldSavesAreWrittenOnceOnReleaseOrWhenTheStoreGoes) {
+    {
+        tr::SettingsStore store(Folder());
+        store.HoldSaves(true);
+        store.SetInt("Mission1", 1);
+        store.SetInt("Sound", 0);
+        EXPECT_FALSE(fs::exists(SettingsPath()));  // nothing on the disk yet
+        EXPECT_EQ(store.GetInt("Sound", 1), 0);     // but the store answers with it
+        store.HoldSaves(false);
+        EXPECT_EQ(nlohmann::json::parse(ReadText(SettingsPath())), nlohmann::json({{"Mission1", 1}, {"Sound", 0}}));
+        store.HoldSaves(true);
+        store.SetInt("Mission2", 1);
+    }  // gone while held: written then
+    EXPECT_EQ(tr::SettingsStore(Folder()).GetInt("Mission2", 0), 1);
+}

@@ -8,6 +8,7 @@
 #include "game/levels/level02/Level02Items.h"
 #include "game/levels/level02/Mission2.h"
 #include "game/shell/Extension.h"
+#include "game/shell/SoundManager.h"
 #include "game/windows/Window_Bag.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void Panel2_Box2::Btn_GetTomato() {
     bag->UseItem(true);
     // The crowbar appears under the lid, then levers it up.
     Extension::ShowImage(m_CrowImage.Get()).OnComplete(tr::IfAlive(this, [](Panel2_Box2& box) {
+        if (SoundManager::Instance) SoundManager::Instance->PlayEffect("level02_pry");
         if (tr::Image* crow = box.m_CrowImage.Get())
             tr::tween::RotateTo(crow->Owner(), -15, 0.25f).OnComplete(tr::IfAlive(&box, [](Panel2_Box2& b) { b.LidOff(); }));
     }));

@@ -8,6 +8,7 @@
 #include "game/levels/level02/Level02Items.h"
 #include "game/levels/level02/Mission2.h"
 #include "game/shell/Extension.h"
+#include "game/shell/SoundManager.h"
 #include "game/windows/Window_Bag.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void Panel2_Door::Btn_OpenDoor() {
     mission->m_Bag->UseItem(true);
     // The key fades in at the keyhole (1 s), then slides home (0.5 s).
     Extension::ShowImage(m_InsertKeyImage.Get()).OnComplete(tr::IfAlive(this, [](Panel2_Door& door) {
+        if (SoundManager::Instance) SoundManager::Instance->PlayEffect("level02_unlock");
         if (tr::Image* key = door.m_InsertKeyImage.Get())
             tr::tween::MoveAnchoredX(key->Owner(), 225, 0.5f).OnComplete(tr::IfAlive(&door, [](Panel2_Door& d) { d.Unlocked(); }));
     }));

@@ -10,6 +10,7 @@
 #include "game/levels/level02/Level02Items.h"
 #include "game/levels/level02/Mission2.h"
 #include "game/shell/Extension.h"
+#include "game/shell/SoundManager.h"
 #include "game/windows/BagItem.h"
 #include "game/windows/Window_Bag.h"
 
@@ -48,6 +49,7 @@ void Panel2_Table::OnEnable() {
 void Panel2_Table::Btn_OpenWindow() {
     if (m_isOpenWindow) return;
     m_isOpenWindow = true;
+    if (SoundManager::Instance) SoundManager::Instance->PlayEffect("level02_hatch");
     for (const auto& half : m_WindowImages)
         if (tr::Image* image = half.Get()) {
             image->SetClickable(false);
@@ -122,6 +124,7 @@ void Panel2_Table::TestSolution() {
         laid += food->m_ItemName.back();
     }
     if (laid != m_Solution) return;
+    if (SoundManager::Instance) SoundManager::Instance->PlayEffect("level02_served");
     for (const auto& dish : m_DishImages) Extension::HideImage(dish.Get(), false);
     for (const auto& food : m_FruitImages) Extension::HideImage(food.Get(), false);
     Extension::ShowImage(m_HandPaintImage.Get(), true);

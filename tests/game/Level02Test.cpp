@@ -325,6 +325,15 @@ TEST_F(Level2, TheDrawerTakesNoTouchBetweenTheRightCodeAndItsOpening) {
     for (const char* picture : {"Drawer/Key", "SideTable/Key", "Key"}) EXPECT_FLOAT_EQ(Alpha(picture), 0.0f) << picture;
 }
 
+TEST_F(Level2, TheDrawerLockTurnsDigitsWhateverItsDataSaid) {
+    auto* lock = Get<Pop2_TableLock>(kKitchen + "LockPop");
+    lock->m_ChooseNum = {"A", "B", "C"};
+    Open("Side", "SideTable");
+    Tap(kKitchen + "SideTable/Drawer");
+    Frames(2);
+    EXPECT_EQ(lock->m_ChooseNum, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
 TEST_F(Level2, AWrongCodeLeavesTheDrawerShut) {
     Open("Side", "SideTable");
     Tap(kKitchen + "SideTable/Drawer");
@@ -363,6 +372,20 @@ TEST_F(Level2, TheDoorViewClosesByItselfOneAndAHalfSecondsAfterTheKey) {
     EXPECT_TRUE(Level()->m_isOpenDoor);
     EXPECT_FLOAT_EQ(Alpha("DoorClosed"), 0.0f);
     Seconds(0.7f);
+    Tap(kKitchen + "Door");
+    EXPECT_EQ(Settings().GetInt("Mission3", 0), 1);
+}
+
+TEST_F(Level2, TheDoorViewClosedWhileTheKeyGoesInStillUnlocksTheDoor) {
+    Hold("Key");
+    Open("Door", "DoorView");
+    Tap(kKitchen + "DoorView/Lock");
+    Seconds(0.6f);
+    Back();
+    Seconds(1.5f);
+    EXPECT_FALSE(Shown("DoorView"));
+    EXPECT_TRUE(Level()->m_isOpenDoor);
+    EXPECT_FLOAT_EQ(Alpha("DoorClosed"), 0.0f);
     Tap(kKitchen + "Door");
     EXPECT_EQ(Settings().GetInt("Mission3", 0), 1);
 }

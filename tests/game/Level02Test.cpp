@@ -1,5 +1,6 @@
 // The kitchen: wrong moves, second touches while something moves, closing views half-way, the
 // back action in every view and a reloaded level, through taps where the pictures are.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -388,6 +389,42 @@ TEST_F(Level2, TheDoorViewClosedWhileTheKeyGoesInStillUnlocksTheDoor) {
     EXPECT_FLOAT_EQ(Alpha("DoorClosed"), 0.0f);
     Tap(kKitchen + "Door");
     EXPECT_EQ(Settings().GetInt("Mission3", 0), 1);
+}
+
+TEST_F(Level2, EveryWrongItemOnEveryTargetChangesNothingAndStaysInHand) {
+    struct Target {
+        const char* name;
+        std::function<void(Level2&)> open;
+        const char* touch;
+        std::vector<std::string> right;  // the items it takes
+        std::function<bool(Level2&)> changed;
+    };
+    const Target targets[] = {
+        {"nailed lid", [](Level2& t) { t.Open("NailedCrate", "Box2"); }, "Box2/Lid", {"Crow"},
+         [](Level2& t) { return t.Alpha("Box2/Crow") > 0 || t.Alpha("Box2/Lid") < 1; }},
+        {"painting", [](Level2& t) { t.Open("Painting", "PaintPop"); }, "PaintPop/Scene/Picture", {"Paint"},
+         [](Level2& t) { return t.Alpha("PaintPop/Scene/Part") > 0; }},
+        {"door lock", [](Level2& t) { t.Open("Door", "DoorView"); }, "DoorView/Lock", {"Key"},
+         [](Level2& t) { return t.Alpha("DoorView/Key") > 0 || !t.Shown("DoorView"); }},
+        {"empty dish", [](Level2& t) { t.ReadyTable(); }, "Table/Dish3", {"Dish1", "Dish2", "Dish3", "Dish4"},
+         [](Level2& t) { return t.Table()->OnDish(3) != nullptr; }},
+    };
+    const std::vector<std::string> items = {"Dish1", "Dish2", "Dish3", "Dish4", "Crow", "PaperTip", "Tip", "Paint", "Key"};
+    for (const Target& target : targets) {
+        for (const std::string& item : items) {
+            if (std::find(target.right.begin(), target.right.end(), item) != target.right.end()) continue;
+            SCOPED_TRACE(item + " on the " + target.name);
+            Reload();
+            target.open(*this);
+            Hold(item);
+            int before = Items();
+            Tap(kKitchen + target.touch);
+            Seconds(1.6f);
+            EXPECT_FALSE(target.changed(*this));
+            EXPECT_EQ(Items(), before);
+            EXPECT_EQ(Selected(), item);
+        }
+    }
 }
 
 TEST_F(Level2, EveryPickupLeavesNoTraceInTheViewsThatShowedIt) {

@@ -564,7 +564,7 @@ TEST_F(Level2, AReloadedKitchenStartsFromScratch) {
     EXPECT_FALSE(Holds("Dish4"));
 }
 
-TEST(Level2Check, TheAssetCheckRefusesADishOrderThatCannotBeLaidAndALockCodeThatDoesNotFit) {
+TEST(Level2Check, TheAssetCheckRefusesADishOrderThatCannotBeLaidALockCodeThatDoesNotFitAndMissingDishes) {
     testing_support::TempAssets files;
     auto table = [](const char* name, const char* solution, const char* second = "@Still") {
         return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "Panel2_Table", "m_WindowImages": ["@Still", ")" + second +
@@ -578,7 +578,8 @@ TEST(Level2Check, TheAssetCheckRefusesADishOrderThatCannotBeLaidAndALockCodeThat
                                                   table("Plays", "2143", "@Auto") + "," + table("Still2", "3412", "@Bare") + R"(,
       {"name": "Lock", "components": [{"type": "Pop2_TableLock", "m_ContentTrans": ["@Still", "@Still", "@Still", "@Still"], "m_CorrectKey": "472"}]},
       {"name": "Letters", "components": [{"type": "Pop2_TableLock", "m_ContentTrans": ["@Still", "@Still", "@Still", "@Still"], "m_CorrectKey": "47a5"}]},
-      {"name": "Fits", "components": [{"type": "Pop2_TableLock", "m_ContentTrans": ["@Still", "@Still", "@Still", "@Still"], "m_CorrectKey": "4725"}]}]})");
+      {"name": "Fits", "components": [{"type": "Pop2_TableLock", "m_ContentTrans": ["@Still", "@Still", "@Still", "@Still"], "m_CorrectKey": "4725"}]},
+      {"name": "Room", "components": [{"type": "Mission2", "m_DishImages": ["@Still", "@Still", "@Still"], "m_FruitImages": ["@Still", "@Still", "@Still", "@Still"]}]}]})");
     tr::NullPlatform platform{&files.Codec()};
     tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
     game::RegisterGameClasses(engine.Registry());
@@ -595,7 +596,8 @@ TEST(Level2Check, TheAssetCheckRefusesADishOrderThatCannotBeLaidAndALockCodeThat
                          at + "Plays', Panel2_Table: window half 1 plays whenever the view opens; it must play only when the hatch is opened",
                          at + "Still2', Panel2_Table: window half 1 has no frame animation",
                          at + "Lock', Pop2_TableLock: the code '472' must be one digit for each of its 4 wheels",
-                         at + "Letters', Pop2_TableLock: the code '47a5' must be one digit for each of its 4 wheels"}));
+                         at + "Letters', Pop2_TableLock: the code '47a5' must be one digit for each of its 4 wheels",
+                         at + "Room', Mission2: the room shows 3 dishes and 4 foods; the dish table has four of each"}));
 }
 
 TEST(Level2Check, FoodNumbersAndDishOrders) {

@@ -33,8 +33,8 @@ void SoundManager::Init() {
             m_ACs.push_back(loaded);
             m_names.push_back(clip.substr(clip.find_last_of('/') + 1));
         }
-        if (m_ACs.size() < 4)
-            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(m_ACs.size()) +
+        if (std::size_t own = GameClipCount(m_names); own < 4)
+            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(own) +
                            " clips; the game needs click, level music, start music and pickup");
     }
     if (m_audio) {
@@ -42,6 +42,12 @@ void SoundManager::Init() {
         m_audio->SetLooping(tr::AudioSource::Effects, false);
     }
     PlayMainBGM();
+}
+
+std::size_t SoundManager::GameClipCount(const std::vector<std::string>& clips) {
+    std::size_t n = 0;
+    for (const std::string& clip : clips) n += clip.compare(clip.find_last_of('/') + 1, 5, "level") != 0;
+    return n;
 }
 
 void SoundManager::PlayMusic(std::size_t index) {

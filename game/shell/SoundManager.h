@@ -26,6 +26,9 @@ public:
     void PlayEffect(const std::string& clipName);
     /// Pauses the music whatever the switch says; effects are only kept from starting by the switch.
     void Stop();
+    /// How many of these clip paths or names are the game's own four (click, music, pickup): a
+    /// level's effects ("level04_string_e") do not stand in for a missing one.
+    static std::size_t GameClipCount(const std::vector<std::string>& clips);
 
     /// The clips by index: 0 click, 1 level music, 2 start-window music, 3 pickup.
     std::vector<tr::AudioClip> m_ACs;

@@ -83,3 +83,18 @@ TEST_F(SoundFixture, ALevelPlaysItsOwnClipsByName) {
     sound->PlayEffect("level04_string_e");
     EXPECT_TRUE(Events().empty());
 }
+
+TEST(SoundClips, ALevelsOwnClipsDoNotCountAsTheGamesFour) {
+    // A missing pickup must still be named when levels bring clips of their own.
+    struct Case {
+        std::vector<std::string> clips;
+        std::size_t own;
+    };
+    const Case cases[] = {
+        {{"Sounds/0_click", "Sounds/1_level", "Sounds/2_start", "Sounds/3_pickup"}, 4},
+        {{"Sounds/0_click", "Sounds/1_level", "Sounds/2_start", "Sounds/level02_pry", "Sounds/level04_string_e"}, 3},
+        {{"0_click", "level02_pry"}, 1},
+        {{}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SoundManager::GameClipCount(c.clips), c.own) << c.clips.size() << " clips";
+}

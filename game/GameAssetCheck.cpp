@@ -1,5 +1,6 @@
 #include "game/GameAssetCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -208,7 +209,11 @@ void CheckRequiredAssets(tr::Engine& engine) {
         if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing; the game cannot run without it");
     for (const std::string& path : {std::string(AppConst::TextsPath) + "LanguageText", std::string("Config/StoreLinks")})
         if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing");
-    std::size_t clips = assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"}).size();
+    // Levels' own effects (level01_...) are not among the four the game plays by place.
+    std::vector<std::string> listed = assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"});
+    std::size_t clips = std::count_if(listed.begin(), listed.end(), [](const std::string& clip) {
+        return clip.compare(clip.find_last_of('/') + 1, 5, "level") != 0;
+    });
     if (clips < 4)
         tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(clips) +
                        " clips; the game needs click, level music, start music and pickup");

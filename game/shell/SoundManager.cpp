@@ -1,5 +1,7 @@
 #include "game/shell/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/SoundFile.h"
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
@@ -31,8 +33,10 @@ void SoundManager::Init() {
             m_ACs.push_back(loaded);
             m_names.push_back(clip.substr(clip.find_last_of('/') + 1));
         }
-        if (m_ACs.size() < 4)
-            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(m_ACs.size()) +
+        // A level's own effects (level01_..., sorted after the four) do not stand in for a missing one.
+        std::size_t shared = std::count_if(m_names.begin(), m_names.end(), [](const std::string& n) { return n.rfind("level", 0) != 0; });
+        if (shared < 4)
+            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(shared) +
                            " clips; the game needs click, level music, start music and pickup");
     }
     if (m_audio) {

@@ -13,7 +13,8 @@ namespace game {
 
 std::string PopBag3_StickLight::DataFault() const {
     if (m_StickImages.size() < 2)
-        return "it has " + std::to_string(m_StickImages.size()) + " stick stages (m_StickImages); it needs two or more, the last one wrapped with the paper";
+        return "it has " + std::to_string(m_StickImages.size()) + (m_StickImages.size() == 1 ? " stick stage" : " stick stages") +
+               " (m_StickImages); it needs two or more, the last one wrapped with the paper";
     for (std::size_t i = 0; i < m_StickImages.size(); ++i)
         if (!m_StickImages[i]) return "stick stage " + std::to_string(i) + " (m_StickImages) is missing";
     return {};

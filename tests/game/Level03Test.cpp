@@ -388,6 +388,23 @@ TEST_F(Level3, ASecondPullEndsTheFirstAtOnce) {
     EXPECT_EQ(Door()->Entry(), "01");
 }
 
+TEST_F(Level3, ClosingTheDoorViewMidPullLeavesTheCountAndTheGearsStill) {
+    OpenDoorPanel();
+    const float rest = Door()->RestLength(0);
+    Pull('0');
+    Tap("UIRoot/Top/PanelClose");
+    Seconds(1.5f);
+    ASSERT_FALSE(Obj(kLevel + "DoorPanel")->ActiveSelf());
+    OpenDoorPanel();
+    const tr::Sprite* gear = GearFrame(0);
+    Seconds(0.5f);
+    EXPECT_EQ(GearFrame(0), gear) << "no gear turns on reopening";
+    EXPECT_FLOAT_EQ(Length(0), rest + Panel3_Door::kPullLength);
+    EXPECT_EQ(Door()->Entry(), "0");
+    Pulls("1101");
+    EXPECT_TRUE(Door()->IsOpen()) << "the pull before closing still counts";
+}
+
 TEST_F(Level3, FiveWrongPullsWindBothChainsBackAndTheNextPullStartsAfresh) {
     const char* wrongs[] = {"00000", "11111", "01100", "10010", "01111"};
     OpenDoorPanel();

@@ -1,5 +1,6 @@
 #include "game/GameAssetCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>

@@ -12,6 +12,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterDragLockClasses(registry);
     RegisterLevel01Classes(registry);
     RegisterLevel02Classes(registry);
+    RegisterLevel03Classes(registry);
     RegisterDebugClasses(registry);
 }
 

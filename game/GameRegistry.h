@@ -18,5 +18,6 @@ void RegisterDragLockClasses(tr::ClassRegistry& registry);
 void RegisterDebugClasses(tr::ClassRegistry& registry);
 void RegisterLevel01Classes(tr::ClassRegistry& registry);
 void RegisterLevel02Classes(tr::ClassRegistry& registry);
+void RegisterLevel03Classes(tr::ClassRegistry& registry);
 
 }  // namespace game

@@ -11,6 +11,11 @@ namespace game {
 void BagPopBase::Open(MissionBase* mission, const std::string& itemName) {
     m_BagItemName = itemName;
     m_MissionBase = mission;
+    // Selected again while it shows: it stays open on its one close action.
+    if (Owner().ActiveInHierarchy() && UIRoot::Instance && UIRoot::Instance->IsPopOpen(m_popEntry)) {
+        Owner().SetAsLastSibling();
+        return;
+    }
     Owner().SetActive(true);
     Owner().SetAsLastSibling();
     ShowBackdrop();

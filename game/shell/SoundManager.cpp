@@ -1,5 +1,7 @@
 #include "game/shell/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/SoundFile.h"
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"

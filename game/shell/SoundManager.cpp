@@ -1,5 +1,7 @@
 #include "game/shell/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/SoundFile.h"
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
@@ -34,6 +36,10 @@ void SoundManager::Init() {
         if (m_ACs.size() < 4)
             tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(m_ACs.size()) +
                            " clips; the game needs click, level music, start music and pickup");
+        else
+            for (const char* core : AppConst::CoreSoundClips)
+                if (std::find(m_names.begin(), m_names.end(), core) == m_names.end())
+                    tr::Log::Error(std::string(AppConst::SoundPath) + core + ": missing; the game needs click, level music, start music and pickup");
     }
     if (m_audio) {
         m_audio->SetLooping(tr::AudioSource::Music, true);

@@ -184,12 +184,13 @@ struct LockCase {
     std::vector<std::string> labels;  // what the panel's plate shows then
     const char* opened;               // the picture that fades in
     const char* prize;                // what becomes a pickup
+    const char* room;                 // how the room shows it opened
 };
 
 TEST_F(Level4, EachSymbolLockMirrorsItsWheelsOnThePanelAndOpensOnItsCode) {
     const LockCase cases[] = {
-        {"GunBox", {2, 0, 3, 1}, {"\u2666", "\u2660", "\u2663", "\u2665"}, "GunBox/BoxOpen", "GunBox/Gun"},
-        {"Paint", {5, 4, 6, 0}, {"R", "O", "S", "A"}, "Paint/Broken", "Paint/Bullet"},
+        {"GunBox", {2, 0, 3, 1}, {"\u2666", "\u2660", "\u2663", "\u2665"}, "GunBox/BoxOpen", "GunBox/Gun", "GunBoxOpen"},
+        {"Paint", {5, 4, 6, 0}, {"R", "O", "S", "A"}, "Paint/Broken", "Paint/Bullet", "PaintBroken"},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -197,6 +198,7 @@ TEST_F(Level4, EachSymbolLockMirrorsItsWheelsOnThePanelAndOpensOnItsCode) {
         OpenView(panel == "GunBox" ? "GunBoxSpot" : "PaintingSpot", panel);
         auto label = [&](int i) { return Get<tr::Text>(kSaloon + panel + "/Labels/T" + std::to_string(i))->GetText(); };
         EXPECT_FALSE(Clickable(c.prize));
+        EXPECT_FLOAT_EQ(Alpha(c.room), 0.0f);
 
         // One turn of the first wheel shows on the plate at once.
         Tap(kSaloon + panel + "/Plate");
@@ -223,6 +225,7 @@ TEST_F(Level4, EachSymbolLockMirrorsItsWheelsOnThePanelAndOpensOnItsCode) {
         EXPECT_FLOAT_EQ(Alpha(c.opened), 1.0f);
         EXPECT_TRUE(Clickable(c.prize));
         EXPECT_FALSE(Clickable(panel + "/Plate"));
+        EXPECT_FLOAT_EQ(Alpha(c.room), 1.0f);
         EXPECT_FLOAT_EQ(Get<tr::Text>(kSaloon + panel + "/Labels/T0")->Alpha(), 0.0f);
 
         // A solved lock stays solved: its wheels take no more turns.
@@ -268,6 +271,7 @@ TEST_F(Level4, TheRightTuneBreaksTheGuitarAndTheCottonCanBeTaken) {
     EXPECT_FALSE(Clickable("GuitarPop/Scene/Broken"));
     EXPECT_TRUE(Clickable("GuitarPop/Scene/Cotton"));
     EXPECT_FALSE(Clickable("GuitarPop/Scene/Strings"));  // the broken strings open nothing more
+    EXPECT_FLOAT_EQ(Alpha("GuitarBroken"), 1.0f);           // and the room's guitar is cracked too
     Tap(kSaloon + "GuitarPop/Scene/Cotton");
     Tap(kSaloon + "GuitarPop/Scene/Cotton");
     Seconds(1.1f);

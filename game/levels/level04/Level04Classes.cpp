@@ -26,6 +26,10 @@ void RegisterLevel04Classes(tr::ClassRegistry& registry) {
                "the gun in the room's open box; starts transparent, shows when the box opens").Required()
         .Field("m_DoorOpenImage", &Mission4::m_DoorOpenImage,
                "the open door as the room shows it; starts transparent").Required()
+        .Field("m_PaintBrokenImage", &Mission4::m_PaintBrokenImage,
+               "the torn painting as the room shows it; starts transparent").Required()
+        .Field("m_GuitarBrokenImage", &Mission4::m_GuitarBrokenImage,
+               "the cracked guitar as the room shows it; starts transparent").Required()
         .Field("m_RotateTrans", &Mission4::m_RotateTrans,
                "the hanging lamps; each is a button calling Btn_RotateClick with its index").Required()
         .Field("m_ChaineTrans", &Mission4::m_ChaineTrans, "the chains that sway by themselves").Required()

@@ -20,6 +20,8 @@ public:
     void Btn_RotateClick(int index);
 
     tr::Ref<tr::Image> m_GunBoxOpenImage, m_GunImage, m_DoorOpenImage;
+    // The torn painting and the cracked guitar as the room shows them.
+    tr::Ref<tr::Image> m_PaintBrokenImage, m_GuitarBrokenImage;
     std::vector<tr::Ref<tr::SceneObject>> m_RotateTrans;
     std::vector<tr::Ref<tr::SceneObject>> m_ChaineTrans;
 

@@ -12,6 +12,7 @@ void Pop4_Guitar::Break() {
     Extension::ShowImage(m_BrokenImage.Get(), false);
     Extension::ShowImage(m_CottonImage.Get(), true);
     if (tr::Image* strings = m_StringsTrigger.Get()) strings->SetClickable(false);
+    if (Mission4* mission = m_Mission.Get()) Extension::ShowImage(mission->m_GuitarBrokenImage.Get());  // the room's guitar too
 }
 
 void Pop4_Guitar::Btn_GetCotton() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/levels/level04/Mission4.h"
 #include "game/levels/level04/Panel4_Paint.h"
 #include "game/levels/level04/SymbolLockMirror.h"
 #include "game/shell/Extension.h"
@@ -28,6 +29,7 @@ void Pop4_PaintLock::Success() {
     Extension::ShowImage(panel->m_BrokenImage.Get());
     Extension::ShowImage(panel->m_BulletImage.Get(), true);
     for (const auto& label : panel->m_LockTexts) Extension::HideText(label.Get());  // the plate tore away with the canvas
+    if (Mission4* mission = panel->m_Mission.Get()) Extension::Visiable(mission->m_PaintBrokenImage.Get());
 }
 
 }  // namespace game

@@ -518,6 +518,35 @@ TEST_F(Level4, AShotDuringTheRecoilFinishesItSoTheGunAlwaysReturnsToRest) {
     EXPECT_EQ(Door()->Shots(), 2);
 }
 
+TEST_F(Level4, ViewsClosedMidAnimationKeepWhatWasDone) {
+    // The strings closed during the right tune's last shiver: the guitar still breaks.
+    OpenStrings();
+    Play("213");
+    Pluck(0);
+    Tap("UIRoot/Top/PopClose");
+    EXPECT_FALSE(Shown("StringsPop"));
+    Seconds(1.3f);
+    EXPECT_FLOAT_EQ(Alpha("GuitarPop/Scene/Broken"), 1.0f);
+    EXPECT_TRUE(Clickable("GuitarPop/Scene/Cotton"));
+    Tap("UIRoot/Top/PopClose");
+
+    // The door closed mid-recoil: opened again, the gun rests where it did and the count goes on.
+    SetGun();
+    const tr::Vec2 rest = Layout("Door/Gun").anchoredPosition;
+    Tap(kSaloon + "Door/Lock");
+    Seconds(0.1f);
+    Tap("UIRoot/Top/PanelClose");
+    Seconds(1.5f);
+    EXPECT_FALSE(Shown("Door"));
+    OpenView("DoorSpot", "Door");
+    EXPECT_FLOAT_EQ(Layout("Door/Gun").rotation, 0.0f);
+    EXPECT_FLOAT_EQ(Layout("Door/Gun").anchoredPosition.x, rest.x);
+    EXPECT_EQ(Door()->Shots(), 1);
+    Shoot();
+    Shoot();
+    EXPECT_TRUE(Clickable("Door/DoorOpen"));
+}
+
 TEST_F(Level4, TheLoadedGunUsedWithItsBigPictureOpenClosesThePicture) {
     OpenView("DoorSpot", "Door");
     // As the last combination leaves it: the loaded gun selected, its big picture shown.

@@ -210,10 +210,11 @@ void CheckRequiredAssets(tr::Engine& engine) {
         if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing; the game cannot run without it");
     for (const std::string& path : {std::string(AppConst::TextsPath) + "LanguageText", std::string("Config/StoreLinks")})
         if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing");
-    std::size_t clips = SoundManager::GameClipCount(assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"}));
-    if (clips < 4)
-        tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(clips) +
-                       " clips; the game needs click, level music, start music and pickup");
+    std::vector<std::string> clips = assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"});
+    // Levels' own clips make up the number, so each clip of the game's own is looked for by name.
+    for (const char* core : AppConst::CoreSoundClips)
+        if (std::find(clips.begin(), clips.end(), std::string(AppConst::SoundPath) + core) == clips.end())
+            tr::Log::Error(std::string(AppConst::SoundPath) + core + ": missing; the game needs click, level music, start music and pickup");
 }
 
 void CheckStoreLinks(tr::Engine& engine) {

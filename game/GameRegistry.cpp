@@ -13,6 +13,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterLevel01Classes(registry);
     RegisterLevel02Classes(registry);
     RegisterLevel03Classes(registry);
+    RegisterLevel04Classes(registry);
     RegisterDebugClasses(registry);
 }
 

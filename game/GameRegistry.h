@@ -19,5 +19,6 @@ void RegisterDebugClasses(tr::ClassRegistry& registry);
 void RegisterLevel01Classes(tr::ClassRegistry& registry);
 void RegisterLevel02Classes(tr::ClassRegistry& registry);
 void RegisterLevel03Classes(tr::ClassRegistry& registry);
+void RegisterLevel04Classes(tr::ClassRegistry& registry);
 
 }  // namespace game

@@ -36,7 +36,12 @@ void WheelStrip::Start() {
     if (wheel.symbols && wheel.symbols->size() > cells)
         tr::Log::Error("wheel strip \"" + Owner().Name() + "\" has " + std::to_string(cells) + " cells for " +
                        std::to_string(wheel.symbols->size()) + " symbols");
-    Owner().Layout().anchoredPosition.y = WheelStripY(wheel.itemSpace, wheel.positions, wheel.position);
+    // The strip holds a fixed column of cells; its pivot is set so that the height a position asks
+    // for centres that position's cell in the window, whatever the number of positions.
+    tr::RectTransform& layout = Owner().Layout();
+    const float height = layout.Size().y;
+    if (height > 0 && wheel.positions > 0) layout.pivot.y = wheel.itemSpace * static_cast<float>(wheel.positions + 1) / height;
+    layout.anchoredPosition.y = WheelStripY(wheel.itemSpace, wheel.positions, wheel.position);
 }
 
 void KeypadKey::OnPointerClick(const tr::PointerEvent&) {

@@ -21,6 +21,8 @@ struct AppConst {
     static constexpr const char* MissionPath = "Prefabs/Missions/";
     static constexpr const char* TextsPath = "Texts/";
     static constexpr const char* SoundPath = "Sounds/";
+    /// The clips the game itself plays, by name under SoundPath; levels may add their own beside them.
+    static constexpr const char* CoreSoundClips[4] = {"0_click", "1_level", "2_start", "3_pickup"};
     /// Levels loaded from another prefab than MissionPath + their name; empty in the game (tests
     /// play rooms of their own in the level slots).
     static inline std::map<MissionName, std::string> MissionAssets;

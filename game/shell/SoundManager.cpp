@@ -24,8 +24,9 @@ void SoundManager::Init() {
         for (const std::string& clip : assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"})) {
             const char* ext = assets.Exists(clip, ".wav") ? ".wav" : ".ogg";
             auto file = assets.FileFor(clip, ext);
+            std::string name = clip.substr(clip.find_last_of('/') + 1);
             // The two music tracks stream from their files as they play; effects are decoded now.
-            bool music = m_ACs.size() == kLevelMusic || m_ACs.size() == kStartMusic;
+            bool music = name == AppConst::CoreSoundClips[kLevelMusic] || name == AppConst::CoreSoundClips[kStartMusic];
             tr::AudioClip loaded = !file || !m_audio ? tr::AudioClip{} : music ? m_audio->LoadStream(*file) : m_audio->Load(*file);
             // The mixer names a clip it cannot read, but plays one cut short without a word, and a
             // silent run reads none: the damage is named here then.
@@ -33,11 +34,12 @@ void SoundManager::Init() {
             if (std::string fault = file && !named ? tr::SoundFileFault(*file) : ""; !fault.empty())
                 tr::Log::Warning(clip + ext + ": " + fault);
             m_ACs.push_back(loaded);
-            m_names.push_back(clip.substr(clip.find_last_of('/') + 1));
+            m_names.push_back(name);
         }
-        if (std::size_t own = GameClipCount(m_names); own < 4)
-            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(own) +
-                           " clips; the game needs click, level music, start music and pickup");
+        // The game's own four are found by name: a level's clip never stands in for a missing one.
+        for (const char* core : AppConst::CoreSoundClips)
+            if (std::find(m_names.begin(), m_names.end(), core) == m_names.end())
+                tr::Log::Error(std::string(AppConst::SoundPath) + core + ": missing; the game needs click, level music, start music and pickup");
     }
     if (m_audio) {
         m_audio->SetLooping(tr::AudioSource::Music, true);
@@ -50,6 +52,11 @@ std::size_t SoundManager::GameClipCount(const std::vector<std::string>& clips) {
     std::size_t n = 0;
     for (const std::string& clip : clips) n += clip.compare(clip.find_last_of('/') + 1, 5, "level") != 0;
     return n;
+}
+
+std::size_t SoundManager::Core(std::size_t which) const {
+    auto it = std::find(m_names.begin(), m_names.end(), AppConst::CoreSoundClips[which]);
+    return static_cast<std::size_t>(it - m_names.begin());  // past the end when missing: nothing plays
 }
 
 void SoundManager::PlayMusic(std::size_t index) {
@@ -69,10 +76,10 @@ void SoundManager::PlayEffect(const std::string& clipName) {
     tr::Log::Error(std::string(AppConst::SoundPath) + clipName + ": no such sound clip");
 }
 
-void SoundManager::PlayMainBGM() { PlayMusic(kStartMusic); }
-void SoundManager::PlayGameBGM() { PlayMusic(kLevelMusic); }
-void SoundManager::PlayButtonEffect() { PlayEffect(kClick); }
-void SoundManager::PlayGetItem() { PlayEffect(kPickup); }
+void SoundManager::PlayMainBGM() { PlayMusic(Core(kStartMusic)); }
+void SoundManager::PlayGameBGM() { PlayMusic(Core(kLevelMusic)); }
+void SoundManager::PlayButtonEffect() { PlayEffect(Core(kClick)); }
+void SoundManager::PlayGetItem() { PlayEffect(Core(kPickup)); }
 
 void SoundManager::Stop() {
     if (m_audio) m_audio->PauseMusic();

@@ -30,7 +30,7 @@ public:
     /// level's effects ("level04_string_e") do not stand in for a missing one.
     static std::size_t GameClipCount(const std::vector<std::string>& clips);
 
-    /// The clips by index: 0 click, 1 level music, 2 start-window music, 3 pickup.
+    /// The clips in folder order; the game's own four are found among them by name.
     std::vector<tr::AudioClip> m_ACs;
     /// The clips' names, in the same order.
     std::vector<std::string> m_names;
@@ -39,6 +39,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Where one of the game's own four clips (AppConst::CoreSoundClips) stands among the loaded ones.
+    std::size_t Core(std::size_t which) const;
     void PlayMusic(std::size_t index);
     void PlayEffect(std::size_t index);
     tr::IAudio* m_audio = nullptr;

@@ -24,6 +24,17 @@ struct CodeLocks : ::testing::Test, testing_support::RoomHarness {
     std::string Cell(const std::string& pop, int wheel, int cell) {
         return Get<tr::Text>(kLocks + pop + "/W" + std::to_string(wheel) + "/Window/Strip/S" + std::to_string(cell))->GetText();
     }
+    // The symbol of the strip's cell whose centre lies in the wheel's window, as a player reads it.
+    std::string InWindow(const std::string& pop, int wheel) {
+        const std::string window = kLocks + pop + "/W" + std::to_string(wheel) + "/Window";
+        tr::SceneObject* strip = Obj(window + "/Strip");
+        for (std::size_t i = 0; i < strip->ChildCount(); ++i) {
+            tr::SceneObject* cell = strip->Child(i);
+            tr::Vec2 centre = cell->Layout().LocalToWorld().Apply(cell->Layout().LocalRect().Center());
+            if (Obj(window)->Layout().ContainsWorldPoint(centre)) return cell->GetComponent<tr::Text>()->GetText();
+        }
+        return "(none)";
+    }
     void TurnBox(int wheel, int times) {
         for (int i = 0; i < times; ++i) Tap(kLocks + "BoxPop/Wheels/W" + std::to_string(wheel) + "/Touch");
     }
@@ -321,4 +332,23 @@ TEST_F(CodeLocks, TheSuccessHookRunsOnceTheSlideEndsWithThePopupAlreadyClosed) {
     Seconds(0.12f);
     EXPECT_EQ(lock->successes, 1);
     EXPECT_FALSE(lock->shownAtSuccess);
+}
+
+TEST_F(CodeLocks, EveryWheelShowsTheSymbolOfItsPositionWhateverTheSizeOfItsAlphabet) {
+    // Four symbols on a ten-cell strip and ten digits: the window shows what the lock reads.
+    Tap(kLocks + "OpenSymbols");
+    SPMBase* symbols = Get<SPMBase>(kLocks + "SymbolPop");
+    for (int turn = 0; turn < 5; ++turn) {
+        for (int wheel = 0; wheel < 3; ++wheel)
+            EXPECT_EQ(InWindow("SymbolPop", wheel), symbols->m_ChooseNum[symbols->m_myKey[wheel]]) << "turn " << turn << ", wheel " << wheel;
+        if (!Shown("SymbolPop")) break;
+        Tap(kLocks + "SymbolPop/W0/Touch");
+        Seconds(0.2f);
+    }
+    Tap("UIRoot/Top/PopClose");
+    Tap(kLocks + "OpenBox");
+    Tap(kLocks + "BoxPop/Padlock");
+    TurnBox(1, 3);
+    Seconds(0.2f);
+    for (int wheel = 0; wheel < 3; ++wheel) EXPECT_EQ(InWindow("BoxPop/Wheels", wheel), std::to_string(Box()->m_myKey[wheel]));
 }

@@ -219,8 +219,8 @@ const std::vector<Damage>& Damages() {
         {"SoundNotAWav", kClick, [](auto& a, auto&) { WriteFile(a / kClick, "garbage"); }},
         {"SoundEmpty", kClick, [](auto& a, auto&) { WriteFile(a / kClick, ""); }},
         {"SoundCutShort", kClick, [](auto& a, auto&) { Cut(a / kClick, 100); }},
-        {"SoundMissing", "Sounds/ holds 3 clips", [](auto& a, auto&) { fs::remove(a / "Sounds/3_pickup.wav"); }},
-        {"SoundsFolderMissing", "Sounds/ holds 0 clips", [](auto& a, auto&) { fs::remove_all(a / "Sounds"); }},
+        {"SoundMissing", "Sounds/3_pickup: missing", [](auto& a, auto&) { fs::remove(a / "Sounds/3_pickup.wav"); }},
+        {"SoundsFolderMissing", "Sounds/0_click: missing", [](auto& a, auto&) { fs::remove_all(a / "Sounds"); }},
         {"SoundsWithASymlinkLoop", "Sounds/loop.wav", [](auto& a, auto&) { fs::create_symlink("loop.wav", a / "Sounds/loop.wav"); },
          true, true},
         // The player's data folder (the asset check does not read it).

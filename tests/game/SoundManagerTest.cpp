@@ -98,3 +98,19 @@ TEST(SoundClips, ALevelsOwnClipsDoNotCountAsTheGamesFour) {
     };
     for (const Case& c : cases) EXPECT_EQ(SoundManager::GameClipCount(c.clips), c.own) << c.clips.size() << " clips";
 }
+
+TEST(SoundManagerClips, AMissingClipOfTheGameIsNamedAndNoLevelClipPlaysInItsPlace) {
+    testing_support::TempAssets files;
+    for (const char* clip : {"0_click", "1_level", "2_start", "level04_shot"})
+        files.Write(std::string("Sounds/") + clip + ".wav", "RIFF");
+    tr::NullPlatform platform{&files.Codec()};
+    tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
+    auto* sound = engine.GetScene().CreateObject("GameManager")->AddComponent<SoundManager>();
+    tr::LogCapture log;
+    sound->Init();
+    EXPECT_TRUE(log.Contains("Sounds/3_pickup: missing"));
+    platform.audio.ClearEvents();
+    sound->PlayGetItem();
+    sound->PlayButtonEffect();
+    EXPECT_EQ(platform.audio.events, std::vector<std::string>({"one-shot 0_click"}));  // the pickup plays nothing
+}

@@ -1,5 +1,7 @@
 #include "game/shell/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/SoundFile.h"
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
@@ -31,8 +33,8 @@ void SoundManager::Init() {
             m_ACs.push_back(loaded);
             m_names.push_back(clip.substr(clip.find_last_of('/') + 1));
         }
-        if (m_ACs.size() < 4)
-            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(m_ACs.size()) +
+        if (std::size_t shell = ShellClipCount(m_names); shell < 4)
+            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(shell) +
                            " clips; the game needs click, level music, start music and pickup");
     }
     if (m_audio) {
@@ -57,6 +59,12 @@ void SoundManager::PlayEffect(const std::string& clipName) {
     for (std::size_t i = 0; i < m_names.size(); ++i)
         if (m_names[i] == clipName) return PlayEffect(i);
     tr::Log::Error(std::string(AppConst::SoundPath) + clipName + ": no such sound clip");
+}
+
+std::size_t SoundManager::ShellClipCount(const std::vector<std::string>& clips) {
+    return std::count_if(clips.begin(), clips.end(), [](const std::string& clip) {
+        return clip.compare(clip.find_last_of('/') + 1, 5, "level") != 0;
+    });
 }
 
 void SoundManager::PlayMainBGM() { PlayMusic(kStartMusic); }

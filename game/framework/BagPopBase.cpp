@@ -11,6 +11,8 @@ namespace game {
 void BagPopBase::Open(MissionBase* mission, const std::string& itemName) {
     m_BagItemName = itemName;
     m_MissionBase = mission;
+    // Selected again while it shows: it is already on the pop stack, with one close action.
+    if (Owner().ActiveSelf() && UIRoot::Instance && UIRoot::Instance->IsPopOpen(m_popEntry)) return;
     Owner().SetActive(true);
     Owner().SetAsLastSibling();
     ShowBackdrop();

@@ -1,13 +1,18 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/runner/AssetCheck.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/GameAssetCheck.h"
 #include "game/levels/level05/Mission5.h"
 #include "game/levels/level05/Panel5_Window.h"
 #include "game/levels/level05/Pop5_Artillery.h"
@@ -444,4 +449,43 @@ TEST_F(Level5, DataThatWouldBreakTheLevelIsRefusedAndBadCallsChangeNothing) {
     EXPECT_TRUE(log.Contains("m_Pos is empty", tr::LogKind::Error));
     EXPECT_EQ(Lock()->Setting()[0], 0);
     EXPECT_TRUE(Has("Needle"));
+}
+
+TEST(Level5Data, TheAssetCheckNamesTheLevelTheObjectAndTheFaultInItsData) {
+    // The shipped assets with level 5's data damaged in one place, checked as --check-assets does.
+    struct Case {
+        const char* component;
+        const char* field;
+        nlohmann::json value;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"Pop5_Artillery", "m_CorrectKey", "3145", "object 'Room/CannonPop', Pop5_Artillery: the firing order '3145' must name 5 cannons"},
+        {"Pop5_CupBoardLock", "m_CorrectKey", "2419", "object 'Room/CupboardPop', Pop5_CupBoardLock: the code '2419' names a notch"},
+    };
+    namespace fs = std::filesystem;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        testing_support::TempFolder folder{"level5-check"};
+        fs::copy(TR_BUILD_ASSETS, folder.Path(), fs::copy_options::recursive);
+        fs::path file = folder.Path() / "Prefabs/Missions/Mission5.json";
+        nlohmann::json root = nlohmann::json::parse(std::ifstream(file), nullptr, true, true);
+        std::function<void(nlohmann::json&)> visit = [&](nlohmann::json& node) {
+            if (node.contains("components"))
+                for (auto& comp : node["components"])
+                    if (comp["type"] == c.component) comp[c.field] = c.value;
+            if (node.contains("children"))
+                for (auto& child : node["children"]) visit(child);
+        };
+        visit(root);
+        std::ofstream(file) << root.dump(1);
+        tr::SdlImageCodec codec;
+        tr::NullPlatform platform{&codec};
+        tr::Engine engine(platform.Services(), tr::EngineConfig{folder.Path().string(), ""});
+        game::RegisterGameClasses(engine.Registry());
+        std::vector<std::string> faults = tr::CheckAssets(engine, game::CheckGameAssets);
+        ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults[0]);
+        EXPECT_NE(faults[0].find("Mission5"), std::string::npos) << faults[0];
+        EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+    }
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +120,48 @@ TEST_F(Level5, ThePinsCycleThroughTheirNotchesAndOnlyTheNeedleMovesThem) {
         EXPECT_FLOAT_EQ(Obj(room + "CupboardPop/Scene/Plate/Pins/Pin1")->Layout().anchoredPosition.y, notches[k % 5]);
     }
     EXPECT_EQ(Selected(), "Needle");  // kept while the code is wrong
+    PushPin(2, 3);  // quick touches, each before the last move ends: the pin ends on the third notch
+    Seconds(0.15f);
+    EXPECT_EQ(Lock()->Setting()[2], 3);
+    EXPECT_FLOAT_EQ(Obj(room + "CupboardPop/Scene/Plate/Pins/Pin2")->Layout().anchoredPosition.y, notches[3]);
+}
+
+TEST_F(Level5, AWrongItemOnEachTargetChangesNothingAndStaysInHand) {
+    struct Case {
+        const char* held;
+        std::function<void(Level5&)> view;
+        const char* target;
+        std::function<bool(Level5&)> unchanged;
+    };
+    auto window = [](Level5& t) { t.OpenWindow(); };
+    auto cupboard = [](Level5& t) { t.OpenCupboardUncovered(); };
+    auto cannon = [](Level5& t) { t.Tap(t.room + "Cannon3"); };
+    auto lookout = [](Level5& t) { t.Tap(t.room + "Lookout"); t.Frames(2); };
+    auto caskEmpty = [](Level5& t) { return !t.WindowView()->GunInCask() && t.Image("WindowView/Cask/Gun")->Alpha() == 0; };
+    auto pinsAtRest = [](Level5& t) { return t.Lock()->Setting() == std::array<int, 4>{0, 0, 0, 0}; };
+    auto notFired = [](Level5& t) { return t.Cannons()->Entry().empty() && t.Image("CannonPop/Scene/Flame")->Clickable(); };
+    auto noFarView = [](Level5& t) { return !t.Active("FarView"); };
+    const Case cases[] = {
+        {"Needle", window, "WindowView/Cask", caskEmpty},      {"Fire", window, "WindowView/Cask", caskEmpty},
+        {"Telescope", window, "WindowView/Cask", caskEmpty},   {"Fire", cupboard, "CupboardPop/Scene/Plate/Pins/Pin0", pinsAtRest},
+        {"Gun", cupboard, "CupboardPop/Scene/Plate/Pins/Pin1", pinsAtRest},
+        {"Telescope", cupboard, "CupboardPop/Scene/Plate/Pins/Pin3", pinsAtRest},
+        {"Needle", cannon, "CannonPop/Scene/Flame", notFired}, {"Gun", cannon, "CannonPop/Scene/Flame", notFired},
+        {"Telescope", cannon, "CannonPop/Scene/Flame", notFired}, {"Needle", lookout, "LookoutView/Bay", noFarView},
+        {"Fire", lookout, "LookoutView/Bay", noFarView},       {"Gun", lookout, "LookoutView/Bay", noFarView},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " on " + c.target);
+        Open();
+        c.view(*this);
+        Hold(c.held);
+        Tap(room + c.target);
+        Seconds(1.2f);
+        EXPECT_TRUE(Obj(room + c.target)->ActiveInHierarchy()) << "the touch closed the view";
+        EXPECT_TRUE(c.unchanged(*this));
+        EXPECT_EQ(Selected(), c.held);
+        EXPECT_TRUE(Has(c.held));
+    }
 }
 
 TEST_F(Level5, TheCardsHeightsOpenTheCupboardOnTheGunAndUseUpTheNeedle) {

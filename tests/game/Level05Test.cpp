@@ -181,6 +181,7 @@ TEST_F(Level5, TheCardsHeightsOpenTheCupboardOnTheGunAndUseUpTheNeedle) {
     Tap(room + "Cupboard");
     Seconds(1.05f);
     EXPECT_FLOAT_EQ(Image("CupboardPop/Scene/Open")->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Image("CupboardOpen")->Alpha(), 1.0f);  // and so it stands in the room
     Tap(room + "CupboardPop/Scene/Gun");
     EXPECT_TRUE(Has("Gun"));
 }

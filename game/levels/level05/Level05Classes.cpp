@@ -69,6 +69,8 @@ void RegisterLevel05Classes(tr::ClassRegistry& registry) {
         .Field("m_OpenImage", &Pop5_CupBoardLock::m_OpenImage, "the open cupboard; starts transparent").Required()
         .Field("m_GunImage", &Pop5_CupBoardLock::m_GunImage,
                "the gun in the cupboard, a pickup; starts transparent and untouchable").Required()
+        .Field("m_RoomOpenImage", &Pop5_CupBoardLock::m_RoomOpenImage,
+               "the room's cupboard standing open; starts transparent").Required()
         .Field("m_LockTrigger", &Pop5_CupBoardLock::m_LockTrigger,
                "the lock plate behind the pins; stops catching touches once open").Required()
         .Field("m_LockTrans", &Pop5_CupBoardLock::m_LockTrans,

@@ -43,6 +43,7 @@ void Pop5_CupBoardLock::Open_Lock() {
     mission->m_Bag->UseItem(true);
     Extension::ShowImage(m_OpenImage.Get());
     Extension::ShowImage(m_GunImage.Get(), true);
+    Extension::ShowImage(m_RoomOpenImage.Get());  // the room's cupboard opens too
     if (tr::Image* lock = m_LockTrigger.Get()) lock->SetClickable(false);
     SetIsOver(true);
 }

@@ -33,6 +33,8 @@ public:
     bool Opened() const { return m_opened; }
 
     tr::Ref<tr::Image> m_CoverImage, m_OpenImage, m_GunImage, m_LockTrigger;
+    /// The cupboard as the room shows it, standing open.
+    tr::Ref<tr::Image> m_RoomOpenImage;
     std::array<tr::Ref<tr::SceneObject>, kPins> m_LockTrans;
     std::vector<float> m_Pos;
     std::string m_CorrectKey;

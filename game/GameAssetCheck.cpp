@@ -23,6 +23,7 @@
 #include "game/shell/AppConst.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/LanguageManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/TextID.h"
 #include "platform/PlatformText.h"
 

@@ -14,6 +14,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterLevel02Classes(registry);
     RegisterLevel03Classes(registry);
     RegisterLevel04Classes(registry);
+    RegisterLevel05Classes(registry);
     RegisterDebugClasses(registry);
 }
 

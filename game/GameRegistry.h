@@ -20,5 +20,6 @@ void RegisterLevel01Classes(tr::ClassRegistry& registry);
 void RegisterLevel02Classes(tr::ClassRegistry& registry);
 void RegisterLevel03Classes(tr::ClassRegistry& registry);
 void RegisterLevel04Classes(tr::ClassRegistry& registry);
+void RegisterLevel05Classes(tr::ClassRegistry& registry);
 
 }  // namespace game

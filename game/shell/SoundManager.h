@@ -24,6 +24,9 @@ public:
     /// A level's own effect by its clip name under "Sounds/" ("level04_string_e"); an unknown name
     /// logs an error and plays nothing.
     void PlayEffect(const std::string& clipName);
+    /// How many of the clips (asset paths or names) are the shell's own: a level's effects
+    /// ("levelNN_<what>") are not among the four the game needs.
+    static std::size_t ShellClipCount(const std::vector<std::string>& clips);
     /// Pauses the music whatever the switch says; effects are only kept from starting by the switch.
     void Stop();
     /// How many of these clip paths or names are the game's own four (click, music, pickup): a

@@ -187,8 +187,13 @@ void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int hei
             m_vertices.push_back({{p.x, p.y}, c, {v.uv.x, v.uv.y}});
         }
         // Both triangles share the top-left to bottom-right diagonal: the software renderer
-        // then sees an upright quad as a rectangle and copies it texel-exact.
-        for (int i : {1, 2, 3, 1, 3, 0}) m_indices.push_back(first + i);
+        // then sees an upright quad as a rectangle and copies it texel-exact. A mirrored quad
+        // has its corners the other way round, so its diagonal runs between the other two.
+        const SDL_Vertex* q = m_vertices.data() + first;
+        float turn = (q[1].position.x - q[0].position.x) * (q[3].position.y - q[0].position.y) -
+                     (q[1].position.y - q[0].position.y) * (q[3].position.x - q[0].position.x);
+        static constexpr int kUpright[] = {1, 2, 3, 1, 3, 0}, kMirrored[] = {2, 1, 0, 2, 0, 3};
+        for (int i : turn < 0 ? kMirrored : kUpright) m_indices.push_back(first + i);
     }
     Flush(batchTexture);
 }

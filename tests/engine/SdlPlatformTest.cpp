@@ -263,6 +263,21 @@ TEST_F(SdlRender, AlphaBlendsOverWhatIsBelow) {
     ExpectSpots(image, {{960, 539, kRed}, {961, 539, kBlue}});
 }
 
+TEST_F(SdlRender, AMirroredQuadShowsItsWholePictureTheOtherWayRound) {
+    // Two texels, red then blue, on a 400 x 200 quad; mirrored, its corners run right to left,
+    // as a picture scaled (-1, 1) gives them. Both triangles must land whole, blue now on the left.
+    auto texture = std::make_shared<Texture>(2, 1, std::vector<Rgba8>{{255, 0, 0, 255}, {0, 0, 255, 255}});
+    const Vec2 mirrored[4] = {{200, -100}, {200, 100}, {-200, 100}, {-200, -100}};
+    DrawList list;
+    list.AddQuad(texture, mirrored, Color::White());
+    ExpectSpots(Shot(list), {
+        // Each corner of each half, clear of the seam where the two texels may blend.
+        {770, 450, kBlue}, {770, 630, kBlue}, {840, 450, kBlue}, {840, 630, kBlue},
+        {1080, 450, kRed}, {1080, 630, kRed}, {1150, 450, kRed}, {1150, 630, kRed},
+        {750, 540, kBlack}, {1170, 540, kBlack},
+    });
+}
+
 TEST_F(SdlRender, ChangedPixelsUploadAlone) {
     // 4 x 4 red texture drawn one texel per pixel at canvas (0..4, 0..4): pixels 960..963, rows 536..539.
     auto texture = SolidTexture(4, 4, {255, 0, 0, 255}, true);

@@ -512,3 +512,38 @@ TEST_F(Level6, AHandlerMissingItsPicturesKeepsTheItem) {
         EXPECT_TRUE(Holds(c.item));
     }
 }
+
+// Each item on a target that wants another: the item stays selected and the target unchanged.
+TEST_F(Level6, EachWrongItemOnEachItemTargetChangesNothing) {
+    struct Target {
+        const char* spot;  // the view it lies in, or null for the room
+        const char* view;
+        const char* path;
+        const char* wants;
+        std::function<bool(Level6&)> untouched;
+    };
+    const Target targets[] = {
+        {nullptr, nullptr, "Fire", "Candle", [](Level6& t) { return t.Image("Fire")->Clickable(); }},
+        {nullptr, nullptr, "Painting", "FireCandle", [](Level6& t) { return !t.Mission()->LightPaint(); }},
+        {"Chest2Spot", "Treasure2", "Treasure2/Lock", "Key", [](Level6& t) { return t.Alpha("Chest2Open") == 0.0f; }},
+        {"TableSpot", "Table", "Table/Map", "Magnifier",
+         [](Level6& t) { return !t.Get<Panel6_Table>(t.room + "Table")->SetMagnifier() && !t.Shown("MapPop"); }},
+        {"SkeletonSpot", "Skeleton", "Skeleton/Hand", "Coin",
+         [](Level6& t) { return !t.Get<Panel6_Skeleton>(t.room + "Skeleton")->m_SetCoin; }},
+    };
+    const char* items[] = {"Candle", "FireCandle", "Glasses", "Key", "Magnifier", "Coin"};
+    for (const Target& target : targets) {
+        if (target.spot) Open(target.spot, target.view);
+        for (const char* item : items) {
+            if (std::string(item) == target.wants) continue;
+            SCOPED_TRACE(std::string(item) + " on " + target.path);
+            Hold(item);
+            Tap(room + target.path);
+            Seconds(1.2f);
+            EXPECT_EQ(Selected(), item);
+            EXPECT_TRUE(target.untouched(*this));
+            Bag()->DeleteItem(item);  // one item at a time keeps every slot in view
+        }
+        if (target.spot) CloseView();
+    }
+}

@@ -20,6 +20,7 @@
 #include "game/framework/RockerBase.h"
 #include "game/framework/RouletteBase.h"
 #include "game/shell/AppConst.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/LanguageManager.h"
 #include "game/shell/TextID.h"
 #include "platform/PlatformText.h"
@@ -208,7 +209,7 @@ void CheckRequiredAssets(tr::Engine& engine) {
         if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing; the game cannot run without it");
     for (const std::string& path : {std::string(AppConst::TextsPath) + "LanguageText", std::string("Config/StoreLinks")})
         if (!assets.Exists(path, ".json")) tr::Log::Error(path + ".json: missing");
-    std::size_t clips = assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"}).size();
+    std::size_t clips = SoundManager::GameClipCount(assets.ListFolder(AppConst::SoundPath, {".wav", ".ogg"}));
     if (clips < 4)
         tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(clips) +
                        " clips; the game needs click, level music, start music and pickup");

@@ -13,6 +13,13 @@ namespace {
 enum Clip : std::size_t { kClick = 0, kLevelMusic = 1, kStartMusic = 2, kPickup = 3 };
 }
 
+std::size_t SoundManager::GameClipCount(const std::vector<std::string>& clips) {
+    std::size_t count = 0;
+    for (const std::string& clip : clips)
+        if (clip.compare(clip.find_last_of('/') + 1, 5, "level") != 0) ++count;
+    return count;
+}
+
 void SoundManager::Init() {
     Instance = this;
     tr::Engine* engine = tr::Engine::Current();
@@ -31,8 +38,8 @@ void SoundManager::Init() {
             m_ACs.push_back(loaded);
             m_names.push_back(clip.substr(clip.find_last_of('/') + 1));
         }
-        if (m_ACs.size() < 4)
-            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(m_ACs.size()) +
+        if (std::size_t clips = GameClipCount(m_names); clips < 4)
+            tr::Log::Error(std::string(AppConst::SoundPath) + " holds " + std::to_string(clips) +
                            " clips; the game needs click, level music, start music and pickup");
     }
     if (m_audio) {

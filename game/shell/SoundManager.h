@@ -27,6 +27,10 @@ public:
     /// Pauses the music whatever the switch says; effects are only kept from starting by the switch.
     void Stop();
 
+    /// How many of these clips (paths or names) are the game's own four; a level's effects
+    /// ("levelNN_...") do not count, so they never hide a missing one.
+    static std::size_t GameClipCount(const std::vector<std::string>& clips);
+
     /// The clips by index: 0 click, 1 level music, 2 start-window music, 3 pickup.
     std::vector<tr::AudioClip> m_ACs;
     /// The clips' names, in the same order.

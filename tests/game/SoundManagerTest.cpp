@@ -17,9 +17,9 @@ struct SoundFixture : ::testing::Test {
     std::unique_ptr<tr::Engine> engine;
     SoundManager* sound = nullptr;
 
-    void Start(bool soundOn) {
+    void Start(bool soundOn, std::vector<std::string> clips = {"3_pickup", "level04_string_e", "1_level", "0_click", "2_start"}) {
         // Written out of order: the folder listing decides the indices.
-        for (const char* clip : {"3_pickup", "level04_string_e", "1_level", "0_click", "2_start"})
+        for (const std::string& clip : clips)
             files.Write(std::string("Sounds/") + clip + ".wav", "RIFF");
         AppConst::IsOpenSound = soundOn;
         engine = std::make_unique<tr::Engine>(platform.Services(), tr::EngineConfig{files.Root(), ""});
@@ -82,4 +82,11 @@ TEST_F(SoundFixture, ALevelPlaysItsOwnClipsByName) {
     platform.audio.ClearEvents();
     sound->PlayEffect("level04_string_e");
     EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(SoundFixture, AMissingClipOfTheGameIsNamedThoughLevelClipsFillTheFolder) {
+    tr::LogCapture log;
+    Start(true, {"0_click", "1_level", "2_start", "level04_string_e", "level06_bolts", "level06_pour"});
+    EXPECT_TRUE(log.Contains("Sounds/ holds 3 clips", tr::LogKind::Error));
+    EXPECT_EQ(SoundManager::GameClipCount({"Sounds/0_click", "Sounds/1_level", "Sounds/2_start", "Sounds/3_pickup", "Sounds/level06_pour"}), 4u);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -546,4 +547,27 @@ TEST_F(Level6, EachWrongItemOnEachItemTargetChangesNothing) {
         }
         if (target.spot) CloseView();
     }
+}
+
+TEST_F(Level6, TheFlameThePourAndTheBoltsAreHeard) {
+    auto heard = [&](const std::string& clip) {
+        const auto& e = platform.audio.events;
+        return static_cast<int>(std::count(e.begin(), e.end(), "one-shot " + clip));
+    };
+    platform.audio.ClearEvents();
+    Hold("Candle");
+    Tap(room + "Fire");
+    EXPECT_EQ(heard("level06_ignite"), 1);
+    Tap(room + "Painting");  // the lit candle is still selected
+    Seconds(1.1f);
+    Open("Painting", "Paint");
+    Hold("Glasses");
+    Tap(room + "Paint/Canvas");
+    EXPECT_EQ(heard("level06_pour"), 1);
+    CloseView();
+    Open("DoorSpot", "Door");
+    SolveWheels();
+    EXPECT_EQ(heard("level06_bolts"), 1);  // one clank per lock
+    SolveDigits();
+    EXPECT_EQ(heard("level06_bolts"), 2);
 }

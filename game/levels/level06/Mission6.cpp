@@ -9,6 +9,7 @@
 #include "game/levels/level06/Panel6_Table.h"
 #include "game/shell/Extension.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/windows/Window_Bag.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void Mission6::Btn_FireCandle() {
     if (!m_Bag || !m_Bag->IsSelect(level06::kCandle)) return;
     if (!HasSceneData(*this, "Btn_FireCandle", {{"m_FireCandleSprite", bool(m_FireCandleSprite)}})) return;
     m_Bag->RenameSelected(level06::kFireCandle, m_FireCandleSprite);
+    if (SoundManager::Instance) SoundManager::Instance->PlayEffect("level06_ignite");
     if (tr::Image* fire = m_FireImage.Get()) fire->SetClickable(false);  // one candle, one lighting
 }
 

@@ -10,6 +10,7 @@
 #include "game/framework/StepWheel.h"
 #include "game/levels/level06/Mission6.h"
 #include "game/shell/Extension.h"
+#include "game/shell/SoundManager.h"
 
 namespace game {
 
@@ -91,6 +92,7 @@ void Panel6_Door::Btn_PasswordClick(int index) {
 }
 
 tr::Tween Panel6_Door::DrawBolts(std::size_t a, std::size_t b) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayEffect("level06_bolts");
     tr::Tween last;
     for (std::size_t i : {a, b}) {
         tr::SceneObject* bolt = i < m_LockTrans.size() ? m_LockTrans[i].Get() : nullptr;

@@ -8,6 +8,7 @@
 #include "game/levels/level06/Level06Items.h"
 #include "game/levels/level06/Mission6.h"
 #include "game/shell/Extension.h"
+#include "game/shell/SoundManager.h"
 #include "game/windows/Window_Bag.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void Panel6_Paint::Btn_WetPaper() {
                       {{"m_GlassesImage", bool(m_GlassesImage)}, {"m_WetMaskImage", bool(m_WetMaskImage)}, {"m_BreakImage", bool(m_BreakImage)}}))
         return;
     mission->m_Bag->UseItem(true);
+    if (SoundManager::Instance) SoundManager::Instance->PlayEffect("level06_pour");
     tr::Image* glass = m_GlassesImage.Get();
     tr::tween::CompleteAll(*glass);
     tr::tween::FadeAlpha(*glass, 1, kGlassInSeconds);

@@ -15,6 +15,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterLevel03Classes(registry);
     RegisterLevel04Classes(registry);
     RegisterLevel05Classes(registry);
+    RegisterLevel06Classes(registry);
     RegisterDebugClasses(registry);
 }
 

@@ -21,5 +21,6 @@ void RegisterLevel02Classes(tr::ClassRegistry& registry);
 void RegisterLevel03Classes(tr::ClassRegistry& registry);
 void RegisterLevel04Classes(tr::ClassRegistry& registry);
 void RegisterLevel05Classes(tr::ClassRegistry& registry);
+void RegisterLevel06Classes(tr::ClassRegistry& registry);
 
 }  // namespace game

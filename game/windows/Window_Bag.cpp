@@ -222,6 +222,18 @@ void Window_Bag::UseItem(bool isDestroy) {
     }
 }
 
+void Window_Bag::RenameSelected(const std::string& newName, tr::SpritePtr icon) {
+    CheckDeclared(newName, "RenameSelected");
+    BagItem* selected = m_SelectedItem.Get();
+    if (!selected || !selected->m_Info) return tr::Log::Error("Window_Bag.RenameSelected: no item is selected to become '" + newName + "'");
+    if (TouchInProgress()) m_tally.took = true;  // the item changed: the touch did something
+    // A copy, so a record shared elsewhere (a rule's result, a test's fixture) keeps its own name.
+    auto renamed = std::make_shared<ItemInfo>(*selected->m_Info);
+    renamed->m_ItemName = newName;
+    renamed->m_Sprite = std::move(icon);
+    selected->Refresh(std::move(renamed));
+}
+
 bool Window_Bag::HasItem(const std::string& name, BagItem*& item) const {
     item = nullptr;
     for (const auto& ref : m_items)

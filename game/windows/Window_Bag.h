@@ -41,6 +41,9 @@ public:
     bool IsSelect(const std::string& name) const;
     /// Ends the selection; with isDestroy the selected item leaves the bag.
     void UseItem(bool isDestroy);
+    /// The selected item becomes another item in the same slot: its record takes the new name and
+    /// icon and its slot shows the icon; it stays selected. Nothing (logged) when none is selected.
+    void RenameSelected(const std::string& newName, tr::SpritePtr icon);
     /// The earliest-made slot holding an item of that name.
     bool HasItem(const std::string& name, BagItem*& item) const;
     /// Takes the item out of the bag (deselecting it first if it is selected); nothing if absent.

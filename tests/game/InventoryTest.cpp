@@ -383,3 +383,33 @@ TEST_F(Inventory, ASecondPickupDuringAFlightStartsFromTheRoom) {
     EXPECT_NEAR(icon->Layout().WorldPosition().x, slot.x, 1);
     EXPECT_NEAR(icon->Layout().WorldPosition().y, slot.y, 1);
 }
+
+TEST_F(Inventory, RenamingTheSelectedItemKeepsItsSlotAndSelection) {
+    Take("Coins");
+    Take("Key");
+    Seconds(0.6f);
+    tr::SpritePtr lamp = Slot(0)->m_BgSprites[1];  // any picture the items do not use
+    ASSERT_NE(lamp, nullptr);
+    TapItem("Coins");
+    Bag()->RenameSelected("Lamp", lamp);
+    EXPECT_EQ(Selected(), "Lamp");  // still selected, in the same slot
+    EXPECT_EQ(Highlighted(), 1);
+    EXPECT_EQ(Column(), (std::vector<std::string>{"Lamp", "Key", "-", "-"}));
+    EXPECT_EQ(Slot(0)->m_Icon->GetSprite(), lamp);
+    EXPECT_EQ(Slot(0)->m_Info->m_Sprite, lamp);  // the record agrees, so a refreshed slot shows the same
+    EXPECT_EQ(Bag()->m_ItemCount, 2);
+    // The pickup hands out one record each time: the next Coins is still Coins.
+    Take("Coins");
+    EXPECT_EQ(Column(), (std::vector<std::string>{"Lamp", "Key", "Coins", "-"}));
+    EXPECT_NE(Slot(2)->m_Info->m_Sprite, lamp);
+}
+
+TEST_F(Inventory, RenamingWithNothingSelectedOnlyLogs) {
+    Take("Key");
+    Seconds(0.6f);
+    tr::LogCapture log;
+    Bag()->RenameSelected("Lamp", nullptr);
+    EXPECT_TRUE(log.Contains("no item is selected", tr::LogKind::Error));
+    EXPECT_EQ(Column(), (std::vector<std::string>{"Key", "-", "-", "-"}));
+    EXPECT_EQ(Selected(), "");
+}

@@ -17,9 +17,9 @@ struct SoundFixture : ::testing::Test {
     std::unique_ptr<tr::Engine> engine;
     SoundManager* sound = nullptr;
 
-    void Start(bool soundOn) {
+    void Start(bool soundOn, std::vector<std::string> clips = {"3_pickup", "level04_string_e", "1_level", "0_click", "2_start"}) {
         // Written out of order: the folder listing decides the indices.
-        for (const char* clip : {"3_pickup", "level04_string_e", "1_level", "0_click", "2_start"})
+        for (const std::string& clip : clips)
             files.Write(std::string("Sounds/") + clip + ".wav", "RIFF");
         AppConst::IsOpenSound = soundOn;
         engine = std::make_unique<tr::Engine>(platform.Services(), tr::EngineConfig{files.Root(), ""});

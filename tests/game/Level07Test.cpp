@@ -150,22 +150,76 @@ TEST_F(Level7, TheKeyOpensBothLocksInEitherOrderAndOnlyTheSecondUsesItUp) {
     }
 }
 
-TEST_F(Level7, TheCupboardTakesNoSecondKeyWhileTheFirstTurns) {
-    View("Cupboard", "CupboardView");
-    UseKeyOn("CupboardView/Doors");
-    EXPECT_FALSE(Image("CupboardView/Doors")->Clickable());  // at once, not after the fade
-    Seconds(0.3f);
-    UseKeyOn("CupboardView/Doors");
-    Cupboard()->Btn_OpenCupboard();  // the handler itself refuses too
-    Seconds(2.1f);
-    EXPECT_TRUE(Has("Key"));
+TEST_F(Level7, ALockTakesNoSecondKeyWhileTheFirstTurns) {
+    struct Case {
+        const char* trigger;
+        const char* view;
+        const char* lock;
+    } locks[] = {{"Cupboard", "CupboardView", "CupboardView/Doors"}, {"Tables", "TableView", "TableView/Lock"}};
+    for (const Case& c : locks) {
+        SCOPED_TRACE(c.lock);
+        Open();
+        View(c.trigger, c.view);
+        UseKeyOn(c.lock);
+        EXPECT_FALSE(Image(c.lock)->Clickable());  // at once, not after the fade
+        Seconds(0.3f);
+        UseKeyOn(c.lock);
+        if (c.view == std::string("CupboardView"))  // the handler itself refuses too
+            Cupboard()->Btn_OpenCupboard();
+        else
+            Table()->Btn_OpenTable();
+        Seconds(2.1f);
+        EXPECT_TRUE(Has("Key"));
+        EXPECT_TRUE(Level()->m_UseKey);
+    }
+    // The cupboard spent no key: the table still opens, and the third card and the candle come to hand.
     CloseView();
-    OpenTable();  // the table still opens, and the third card and the candle come to hand
+    OpenCupboard();
     EXPECT_FALSE(Has("Key"));
+    CloseView();
+    View("Tables", "TableView");
     Tap(room + "TableView/Card");
     Tap(room + "TableView/Candle");
     EXPECT_TRUE(Has("Card3"));
     EXPECT_TRUE(Has("Candle"));
+}
+
+TEST_F(Level7, WrongItemsOnTheLocksAndTheTablesChangeNothing) {
+    struct Case {
+        const char* item;
+        const char* trigger;
+        const char* view;
+        const char* target;
+    } cases[] = {
+        {"Knife", "Cupboard", "CupboardView", "CupboardView/Doors"},
+        {"Card1", "Cupboard", "CupboardView", "CupboardView/Doors"},
+        {"Candle", "Tables", "TableView", "TableView/Lock"},
+        {"Doll", "Tables", "TableView", "TableView/Lock"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " on " + c.target);
+        Open();
+        View(c.trigger, c.view);
+        Hold(c.item);
+        Tap(room + c.target);
+        Seconds(2.1f);
+        EXPECT_TRUE(Has(c.item));
+        EXPECT_FALSE(Level()->m_UseKey);
+        EXPECT_TRUE(Image(c.target)->Clickable());
+        EXPECT_FLOAT_EQ(Image("CupboardView/Doors")->Alpha(), 1.0f);
+        EXPECT_FALSE(Table()->IsOpen());
+    }
+    OpenTable();
+    OpenCards();
+    for (const char* item : {"Knife", "Candle", "Doll"}) {  // no card: nothing is laid, and the fire is not lit
+        SCOPED_TRACE(item);
+        Hold(item);
+        Tap(room + "CardPop/Scene");
+        Cards()->Btn_FireCard();
+        EXPECT_TRUE(Has(item));
+        for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(Image("CardPop/Scene/Card" + std::to_string(i))->Alpha(), 0.0f) << i;
+        EXPECT_FALSE(Cards()->Burnt());
+    }
 }
 
 TEST_F(Level7, EachCutStartsFromItsOwnPlaceAndTheSecondUsesTheKnifeUp) {

@@ -16,6 +16,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterLevel04Classes(registry);
     RegisterLevel05Classes(registry);
     RegisterLevel06Classes(registry);
+    RegisterLevel07Classes(registry);
     RegisterDebugClasses(registry);
 }
 

@@ -22,5 +22,6 @@ void RegisterLevel03Classes(tr::ClassRegistry& registry);
 void RegisterLevel04Classes(tr::ClassRegistry& registry);
 void RegisterLevel05Classes(tr::ClassRegistry& registry);
 void RegisterLevel06Classes(tr::ClassRegistry& registry);
+void RegisterLevel07Classes(tr::ClassRegistry& registry);
 
 }  // namespace game

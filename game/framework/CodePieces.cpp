@@ -36,6 +36,13 @@ void WheelStrip::Start() {
     if (wheel.symbols && wheel.symbols->size() > cells)
         tr::Log::Error("wheel strip \"" + Owner().Name() + "\" has " + std::to_string(cells) + " cells for " +
                        std::to_string(wheel.symbols->size()) + " symbols");
+    // The strip's heights are those of a wheel with as many positions as it has cells; with fewer
+    // positions the strip stands lower by that many half steps each way, so the cells move up to meet
+    // the window (symbol k shows where position k puts the strip).
+    if (const int spare = static_cast<int>(cells) - wheel.positions; spare > 0)
+        for (std::size_t i = 0; i < Owner().ChildCount(); ++i)
+            if (tr::SceneObject* cell = Owner().Child(i); cell->GetComponent<tr::Text>())
+                cell->Layout().anchoredPosition.y += wheel.itemSpace * static_cast<float>(spare);
     Owner().Layout().anchoredPosition.y = WheelStripY(wheel.itemSpace, wheel.positions, wheel.position);
 }
 

@@ -322,3 +322,32 @@ TEST_F(CodeLocks, TheSuccessHookRunsOnceTheSlideEndsWithThePopupAlreadyClosed) {
     EXPECT_EQ(lock->successes, 1);
     EXPECT_FALSE(lock->shownAtSuccess);
 }
+
+TEST_F(CodeLocks, AWheelWithFewerSymbolsThanCellsShowsInItsWindowTheSymbolItStandsAt) {
+    // The symbol lock's four symbols on ten-cell strips: whatever the wheel's position, the cell
+    // seen through the window carries m_ChooseNum at that position, also across the wrap to 0.
+    Tap(kLocks + "OpenSymbols");
+    SPMBase* lock = Get<SPMBase>(kLocks + "SymbolPop");
+    auto seen = [&](int wheel) {
+        const std::string w = kLocks + "SymbolPop/W" + std::to_string(wheel) + "/Window";
+        tr::SceneObject* window = Obj(w);
+        tr::Rect box = window->Layout().LocalRect();
+        tr::Affine toWindow;
+        if (!window->Layout().LocalToWorld().Inverse(toWindow)) return std::string("(no window)");
+        std::string shown = "(none)";
+        tr::SceneObject* strip = Obj(w + "/Strip");
+        for (std::size_t i = 0; i < strip->ChildCount(); ++i) {
+            tr::SceneObject* cell = strip->Child(i);
+            tr::Vec2 centre = toWindow.Apply(cell->Layout().LocalToWorld().Apply(cell->Layout().LocalRect().Center()));
+            if (box.Contains(centre)) shown = cell->GetComponent<tr::Text>()->GetText();
+        }
+        return shown;
+    };
+    for (int wheel : {0, 1, 2}) EXPECT_EQ(seen(wheel), lock->m_ChooseNum[lock->m_myKey[wheel]]) << "wheel " << wheel << " at the start";
+    lock->m_CorrectKey = "xxx";  // no match on the way round
+    for (int turn = 1; turn <= 5; ++turn) {
+        Tap(kLocks + "SymbolPop/W0/Touch");
+        Seconds(0.15f);
+        EXPECT_EQ(seen(0), lock->m_ChooseNum[lock->m_myKey[0]]) << "after turn " << turn;
+    }
+}

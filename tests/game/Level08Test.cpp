@@ -298,6 +298,7 @@ TEST_F(Level8, ThePlatesTakeNoTouchAndTheBoardNoWrongItemBeforeThePieceIsLaid) {
     EXPECT_TRUE(Has("Key"));
     EXPECT_EQ(Selected(), "Key");
     EXPECT_NE(Image("PuzzlePop/Board")->GetColor().r, 1.0f);
+    EXPECT_NE(Image("PuzzlePop/Plate0")->GetColor().r, 1.0f);  // dimmed with the board: nothing to turn yet
     EXPECT_FALSE(Image("PuzzlePop/Plate0")->Clickable());
 }
 
@@ -310,6 +311,7 @@ TEST_F(Level8, ThePieceBringsTheColoursBackEverywhereAndIsLaidOnlyOnce) {
     Seconds(1.05f);
     EXPECT_EQ(Image("PuzzlePop/Board")->GetColor(), (tr::Color{1, 1, 1, 1}));
     EXPECT_FLOAT_EQ(Image("PuzzlePop/Piece")->Alpha(), 1.0f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Image("PuzzlePop/Plate" + std::to_string(i))->GetColor(), (tr::Color{1, 1, 1, 1})) << "plate " << i;
     Hold("Puzzle");  // a second piece on the laid board: the board takes no touch, the piece stays
     Tap(room + "PuzzlePop/Board");
     EXPECT_TRUE(Has("Puzzle"));

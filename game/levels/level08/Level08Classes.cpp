@@ -73,7 +73,7 @@ void RegisterLevel08Classes(tr::ClassRegistry& registry) {
         .Field("m_PanelTable", &Pop8_DrawLock::m_PanelTable, "the square table, whose drawer the lock opens").Required();
     registry.Class<Pop8_Puzzle>("Pop8_Puzzle", "PopBase")
         .Field("m_PlateImages", &Pop8_Puzzle::m_PlateImages,
-               "the three turning plates, laid 90, 210 and 300 degrees clockwise of upright; take no touch until the piece is laid").Required()
+               "the three turning plates, laid 90, 210 and 300 degrees clockwise of upright; tinted like the board and take no touch until the piece is laid").Required()
         .Field("m_PuzzleImage", &Pop8_Puzzle::m_PuzzleImage, "the chart board; touching it with the piece lays it; tinted until then").Required()
         .Field("m_PieceImage", &Pop8_Puzzle::m_PieceImage, "the piece as laid into the board; starts transparent")
         .Field("m_PanelRoundTable", &Pop8_Puzzle::m_PanelRoundTable, "the round table, where the chart lies").Required()

@@ -65,7 +65,10 @@ void Pop8_Puzzle::Btn_SetPuzzle() {
     if (Panel8_RoundTable* table = m_PanelRoundTable.Get()) Extension::Visiable(table->m_PuzzleImage.Get());
     if (tr::Image* room = mission->m_PuzzleImage.Get()) room->SetColor({1, 1, 1, 1});
     for (const tr::Ref<tr::Image>& plate : m_PlateImages)
-        if (tr::Image* p = plate.Get()) p->SetClickable(true);
+        if (tr::Image* p = plate.Get()) {
+            tr::tween::ColorTo(*p, {1, 1, 1, 1}, 1);  // the plates take their colours with the board
+            p->SetClickable(true);
+        }
 }
 
 void Pop8_Puzzle::Btn_RotatePlate(int index) {

@@ -481,3 +481,19 @@ TEST_F(Level8, AHandlerMissingItsPicturesKeepsTheItem) {
         EXPECT_TRUE(Has(c.item)) << c.item << " was used up";
     }
 }
+
+TEST_F(Level8, LeavingTheDoorWhileTheKeyTurnsStillOpensItByTheTimeThePlayerIsBack) {
+    Open("PanelDoor", "Door");
+    Hold("Key");
+    Tap(room + "PanelDoor/Lock");
+    Seconds(0.5f);
+    Back();
+    EXPECT_FALSE(Shown("PanelDoor"));
+    Seconds(2);
+    Open("PanelDoor", "Door");
+    EXPECT_TRUE(Image("PanelDoor/DoorClosed")->Clickable());
+    Seconds(1);
+    EXPECT_TRUE(Reaches(room + "PanelDoor/DoorClosed"));
+    Tap(room + "PanelDoor/DoorClosed");
+    EXPECT_EQ(Settings().GetInt("Mission9", 0), 1);
+}

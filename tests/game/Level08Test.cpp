@@ -293,10 +293,12 @@ TEST_F(Level8, ThePlatesTakeNoTouchAndTheBoardNoWrongItemBeforeThePieceIsLaid) {
     Tap(room + "PuzzlePop/Plate1");
     EXPECT_EQ(Puzzle()->Turns(), (std::array<int, 3>{3, 7, 10}));
     EXPECT_FLOAT_EQ(Rotation(1), -210);
-    Hold("Key");  // the wrong item on the board
-    Tap(room + "PuzzlePop/Board");
-    EXPECT_TRUE(Has("Key"));
-    EXPECT_EQ(Selected(), "Key");
+    for (const char* wrong : {"Key", "Tip"}) {  // the wrong items on the board
+        Hold(wrong);
+        Tap(room + "PuzzlePop/Board");
+        EXPECT_TRUE(Has(wrong)) << wrong;
+        EXPECT_EQ(Selected(), wrong);
+    }
     EXPECT_NE(Image("PuzzlePop/Board")->GetColor().r, 1.0f);
     EXPECT_NE(Image("PuzzlePop/Plate0")->GetColor().r, 1.0f);  // dimmed with the board: nothing to turn yet
     EXPECT_FALSE(Image("PuzzlePop/Plate0")->Clickable());

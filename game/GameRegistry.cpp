@@ -17,6 +17,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterLevel05Classes(registry);
     RegisterLevel06Classes(registry);
     RegisterLevel07Classes(registry);
+    RegisterLevel08Classes(registry);
     RegisterDebugClasses(registry);
 }
 

@@ -23,5 +23,6 @@ void RegisterLevel04Classes(tr::ClassRegistry& registry);
 void RegisterLevel05Classes(tr::ClassRegistry& registry);
 void RegisterLevel06Classes(tr::ClassRegistry& registry);
 void RegisterLevel07Classes(tr::ClassRegistry& registry);
+void RegisterLevel08Classes(tr::ClassRegistry& registry);
 
 }  // namespace game

@@ -74,6 +74,8 @@ void RegisterFrameworkClasses(tr::ClassRegistry& registry) {
                "the wheel alphabet: the symbol of each position; its length is the number of positions")
         .Field("m_myKey", &SPMBase::m_myKey, "starting position of each wheel; its length is the length of the code")
         .Field("m_ItemSpace", &SPMBase::m_ItemSpace, "half the distance between two neighbouring symbols on a strip")
+        .Field("m_OpenTrigger", &SPMBase::m_OpenTrigger,
+               "the touch area that opens this lock, if any; it stops taking touches the moment the code matches")
         .Handler("Btn_ItemClick", &SPMBase::Btn_ItemClick);
     registry.Class<CodeWheelTouch>("CodeWheelTouch");
     registry.Class<WheelStrip>("WheelStrip");

@@ -12,6 +12,7 @@
 namespace tr {
 class Image;
 class SceneObject;
+class Text;
 }  // namespace tr
 
 namespace game {
@@ -29,6 +30,15 @@ public:
     std::vector<std::string> m_ChooseNum;
     std::vector<int> m_myKey;
     float m_ItemSpace = 60;
+    /// The touch area that opens this lock, if any: it stops catching touches on the match, so a
+    /// quick tap cannot reopen a lock that no longer answers.
+    tr::Ref<tr::Image> m_OpenTrigger;
+
+    /// What is wrong with labels elsewhere that mirror the wheels (one per wheel, each starting on
+    /// its wheel's symbol); empty when they match.
+    std::string MirrorFault(const std::vector<tr::Ref<tr::Text>>& labels, const std::string& field) const;
+    /// Writes wheel `index`'s symbol into labels[index]; a wheel without a label is logged.
+    void MirrorSymbol(const std::vector<tr::Ref<tr::Text>>& labels, int index) const;
 
 protected:
     /// The code was accepted; the popup has already closed. The base does nothing.

@@ -11,6 +11,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterMotionClasses(registry);
     RegisterDragLockClasses(registry);
     RegisterLevel01Classes(registry);
+    RegisterLevel10Classes(registry);
     RegisterDebugClasses(registry);
 }
 

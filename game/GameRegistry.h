@@ -17,5 +17,6 @@ void RegisterMotionClasses(tr::ClassRegistry& registry);
 void RegisterDragLockClasses(tr::ClassRegistry& registry);
 void RegisterDebugClasses(tr::ClassRegistry& registry);
 void RegisterLevel01Classes(tr::ClassRegistry& registry);
+void RegisterLevel10Classes(tr::ClassRegistry& registry);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/framework/CodePieces.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/framework/CodeWheel.h"
@@ -36,7 +37,12 @@ void WheelStrip::Start() {
     if (wheel.symbols && wheel.symbols->size() > cells)
         tr::Log::Error("wheel strip \"" + Owner().Name() + "\" has " + std::to_string(cells) + " cells for " +
                        std::to_string(wheel.symbols->size()) + " symbols");
-    Owner().Layout().anchoredPosition.y = WheelStripY(wheel.itemSpace, wheel.positions, wheel.position);
+    // The strip's cells stand 2 x itemSpace apart from itemSpace above its foot; a pivot that high
+    // above the foot as the alphabet needs centres the named symbol in the window for any alphabet.
+    tr::RectTransform& layout = Owner().Layout();
+    if (float height = layout.LocalRect().h; height > 0)
+        layout.pivot.y = wheel.itemSpace * static_cast<float>(wheel.positions + 1) / height;
+    layout.anchoredPosition.y = WheelStripY(wheel.itemSpace, wheel.positions, wheel.position);
 }
 
 void KeypadKey::OnPointerClick(const tr::PointerEvent&) {

@@ -1,6 +1,7 @@
 #include "game/levels/level10/Panel10_BarRight.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/levels/level10/Level10Items.h"
 #include "game/levels/level10/Mission10.h"
 #include "game/shell/Extension.h"
@@ -19,6 +20,7 @@ void Panel10_BarRight::Btn_GetDrink() {
 void Panel10_BarRight::Unlock() {
     Extension::HideImage(m_CoverImage.Get(), false);  // the door no longer lies over the drink
     Extension::ShowImage(m_OpenImage.Get());
+    for (const auto& label : m_LockTexts) Extension::HideText(label.Get());  // the symbols go with the door
     if (tr::Image* drink = m_DrinkImage.Get()) drink->SetClickable(true);
     if (tr::Image* trigger = m_Trigger.Get()) trigger->SetClickable(false);
     if (Mission10* mission = m_Mission.Get()) Extension::Visiable(mission->m_DrinkBoxOpenImage.Get());

@@ -153,6 +153,10 @@ TEST_F(Level10, FourCandlesInAWrongOrderAllGoOutAndTheGaugeFallsBack) {
     Close("BarView");
     Candle(3);
     EXPECT_TRUE(Lit(3));  // the fourth burns a moment before all go out
+    Hold("Lighter");
+    Mission()->Btn_FireCandle(0);  // nothing lights while they go out
+    EXPECT_EQ(Mission()->LitCount(), 4);
+    Bag()->UseItem(false);
     Seconds(1.1f);
     for (int c : {0, 1, 2, 3}) {
         EXPECT_FALSE(Lit(c)) << c;
@@ -223,6 +227,7 @@ TEST(Level10Data, TheCandleOrderMustNameEachCandleOnce) {
         EXPECT_EQ(mission.DataFault().empty(), c.sound) << c.key << ": " << mission.DataFault();
     }
     Mission10 noEnding;
+    noEnding.m_key = "2031";
     noEnding.m_ChatDatas.resize(1);
     EXPECT_NE(noEnding.DataFault().find("closing dialogue"), std::string::npos);
 }
@@ -464,6 +469,14 @@ TEST_F(Level10, TheEndingViewWaitsForTheOpenDoor) {
     Seconds(0.2f);
     EXPECT_FALSE(Obj("UIRoot/Top/Dialog")->ActiveSelf());
     EXPECT_EQ(CurrentMissionName(), "Mission10");
+    EXPECT_EQ(end->DataFault(), "");
+    // Made active some other way than through the open door, it plays no ending.
+    Obj(kTavern + "EndView")->SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(Obj(kChat)->ActiveInHierarchy());
+    EXPECT_TRUE(Obj("UIRoot/Top/Home")->ActiveSelf());
+    EXPECT_TRUE(Obj(kBag.substr(0, kBag.size() - 1))->ActiveSelf());
+    EXPECT_NE(end->DataFault(), "");  // and the asset check names a level that ships it active
 }
 
 TEST_F(Level10, TheEndingTellsTheCloseAndItsBackButtonEndsTheGameOnce) {

@@ -48,7 +48,7 @@ void RegisterMission10(tr::ClassRegistry& registry) {
                "each candle's tall flame, grown after the lighter flashed; starts transparent").Required()
         .Field("m_HearthFireImage", &Mission10::m_HearthFireImage,
                "the fire in the room's hearth; starts transparent, burns once the candles are right").Required()
-        .Field("m_key", &Mission10::m_key, "the lighting order: the candle numbers 0 to 3, each once, first lit first")
+        .Field("m_key", &Mission10::m_key, "the lighting order: the candle numbers 0 to 3, each once, first lit first").Required()
         .Field("m_PanelBar", &Mission10::m_PanelBar, "the bar with the candle gauge").Required()
         .Field("m_PanelFirePlace", &Mission10::m_PanelFirePlace, "the fireplace the candles kindle").Required()
         .Field("m_PanelDoor", &Mission10::m_PanelDoor, "the closed door's view").Required()

@@ -40,7 +40,7 @@ public:
     bool m_UseHammer = false;
     bool m_OpenDoor = false;
     /// The lighting order: each of the candle numbers 0 ... 3 once.
-    std::string m_key = "2031";
+    std::string m_key;
     tr::Ref<Panel10_Bar> m_PanelBar;
     tr::Ref<Panel10_FirePlace> m_PanelFirePlace;
     tr::Ref<Panel10_Door> m_PanelDoor;

@@ -134,6 +134,7 @@ TEST_F(Level10, TheNotesOrderKindlesTheFireAndUsesTheLighterUp) {
         EXPECT_FALSE(Image("Candle" + std::to_string(c))->Clickable()) << c;
     }
     EXPECT_FLOAT_EQ(Alpha("HearthFire"), 1.0f);
+    EXPECT_NEAR(Obj(kTavern + "Needle")->Layout().rotation, -60, 5.5f);  // the room's small gauge counts too
     Open("Bar", "BarView");
     EXPECT_NEAR(Needle(), -60, 5.5f);  // all four counted, not three
     Close("BarView");

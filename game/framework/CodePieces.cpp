@@ -1,6 +1,7 @@
 #include "game/framework/CodePieces.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/framework/CodeWheel.h"

@@ -316,6 +316,24 @@ TEST_F(CodeLocks, SymbolWheelsCloseTheirPopupAndSucceedWhenTheLastWheelRests) {
     EXPECT_TRUE(UIRoot::Instance->m_PopCloseStacks.empty());
 }
 
+TEST_F(CodeLocks, AWheelWithFewerThanTenSymbolsShowsTheOneItStandsOnInItsWindow) {
+    Tap(kLocks + "OpenSymbols");
+    // Where a cell's centre lies in the wheel window's own units (0 is the window's middle).
+    auto offset = [&](int wheel, int cell) {
+        const std::string w = kLocks + "SymbolPop/W" + std::to_string(wheel) + "/Window";
+        tr::SceneObject* label = Obj(w + "/Strip/S" + std::to_string(cell));
+        tr::Vec2 world = label->Layout().LocalToWorld().Apply(label->Layout().LocalRect().Center());
+        tr::Affine toWindow;
+        EXPECT_TRUE(Obj(w)->Layout().LocalToWorld().Inverse(toWindow));
+        return toWindow.Apply(world).y - Obj(w)->Layout().LocalRect().Center().y;
+    };
+    SPMBase* lock = Get<SPMBase>(kLocks + "SymbolPop");
+    for (int wheel : {0, 1, 2}) EXPECT_NEAR(offset(wheel, lock->m_myKey[wheel]), 0, 0.5f) << "wheel " << wheel;
+    Tap(kLocks + "SymbolPop/W2/Touch");  // c -> D
+    Seconds(0.3f);
+    EXPECT_NEAR(offset(2, 3), 0, 0.5f);
+}
+
 TEST_F(CodeLocks, TheSuccessHookRunsOnceTheSlideEndsWithThePopupAlreadyClosed) {
     SPMBase* base = Get<SPMBase>(kLocks + "SymbolPop");
     auto* lock = Obj(kLocks + "SymbolPop")->AddComponent<CountingSymbols>();

@@ -195,8 +195,8 @@ TEST(ReplayThenMonkey, TheRandomPlayerStartsWhereTheReplayEnds) {
     o.replay = files.Root() + "/lead.replay";
     o.monkeySteps = 1000;
     o.seed = 3;
-    int hitsWhenTheMonkeyStarts = -1;
-    Counter* counter = nullptr;
+    int hitsWhenTheMonkeyStarts = -1, hitsAtTheEnd = -1;
+    Counter* counter = nullptr;  // lives as long as the run
     GameHooks hooks;
     hooks.registerClasses = [&](ClassRegistry& r) { r.Class<Counter>("Counter").Handler("Btn_Hit", &Counter::Btn_Hit); };
     hooks.sceneReady = [&](Engine& e, const Options&) {
@@ -205,9 +205,10 @@ TEST(ReplayThenMonkey, TheRandomPlayerStartsWhereTheReplayEnds) {
     };
     hooks.invariants = {[&](Engine&) {
         if (hitsWhenTheMonkeyStarts < 0) hitsWhenTheMonkeyStarts = counter->hits;
+        hitsAtTheEnd = counter->hits;
         return std::string();
     }};
     EXPECT_EQ(tr::Run(o, platform.Services(), hooks), 0);
     EXPECT_EQ(hitsWhenTheMonkeyStarts, 1);  // the replay's tap came first
-    EXPECT_GT(counter->hits, 1);            // then the random player's
+    EXPECT_GT(hitsAtTheEnd, 1);             // then the random player's
 }

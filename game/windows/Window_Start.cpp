@@ -53,7 +53,7 @@ void Window_Start::Init(WindowManager* manager, WindowName name) {
     if (tr::SettingsStore* settings = Settings())
         for (int i = 1; i < kMissionCount; ++i)
             if (settings->GetInt(m_names[i], 0) == 1) m_index = i;
-    RefreshMission();
+    RefreshMission(false);  // the first sight is already the right card: no flash from level 1's
     ShowSoundSprite();
     Extension::SetText(m_UnlockAllText.Get(), TextID::UnlockAll);
     Extension::SetText(m_WipeSettingsText.Get(), TextID::WipeSettings);
@@ -76,7 +76,7 @@ bool Window_Start::IsUnlocked(int index) const {
     return settings && index >= 0 && index < kMissionCount && settings->GetInt(m_names[index], 0) != 0;
 }
 
-void Window_Start::RefreshMission() {
+void Window_Start::RefreshMission(bool flash) {
     tr::Image* card = m_MissionImage.Get();
     if (!card) return tr::Log::Error("Window_Start: the level card is missing from the scene data");
     if (m_index < 0 || m_index >= kMissionCount) return tr::Log::Error("Window_Start: level index out of range: " + std::to_string(m_index));
@@ -84,6 +84,12 @@ void Window_Start::RefreshMission() {
 
     bool unlocked = IsUnlocked(m_index);
     card->SetClickable(unlocked);
+    if (!flash) {
+        card->SetSprite(m_MissionSprites[m_index]);
+        card->SetColor(unlocked ? tr::Color::White() : kLockedGrey);
+        if (tr::Image* lock = m_LockImage.Get()) lock->SetAlpha(unlocked ? 0.0f : 1.0f);
+        return;
+    }
     tr::Ref<tr::Image> cardRef = card;
     tr::tween::ColorTo(*card, tr::Color::Black(), kCardFlash).SetEase(tr::Ease::Flash).OnComplete([this, cardRef, unlocked] {
         tr::Image* c = cardRef.Get();

@@ -26,7 +26,7 @@ public:
     /// Hides the window and pauses its looping tweens.
     void Close() override;
     /// Redraws the card for m_index: black for a moment, then its picture, lit or grey with a lock.
-    void RefreshMission();
+    void RefreshMission(bool flash = true);
     /// Moves the carousel to a level (the one just unlocked) and redraws the card.
     void UnLockMission(int index);
     /// Shows or hides the testers' buttons.

@@ -36,6 +36,9 @@ TEST_F(StartWindow, OpensOnTheHighestUnlockedLevelWithItsPicture) {
     Unlock(4);
     Launch();
     EXPECT_EQ(Numeral(), "Ⅳ");
+    // From the first frame on: no flash of level 1's picture before it settles.
+    EXPECT_EQ(CardSprite(), "Sprites/Start/card_level04");
+    EXPECT_EQ(Card()->GetColor(), tr::Color::White());
     Seconds(0.3f);
     EXPECT_EQ(CardSprite(), "Sprites/Start/card_level04");
     EXPECT_TRUE(Card()->Clickable());

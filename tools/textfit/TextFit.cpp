@@ -49,21 +49,25 @@ struct FixedText {
     std::function<tr::Text*(tr::SceneObject&)> label;
 };
 
+// The label a window or the overlay names in one of its fields; null when it has none.
 template <class C>
-C* On(tr::SceneObject& root) {
-    return root.GetComponent<C>();
+std::function<tr::Text*(tr::SceneObject&)> LabelOf(tr::Ref<tr::Text> C::*field) {
+    return [field](tr::SceneObject& root) -> tr::Text* {
+        C* owner = root.GetComponent<C>();
+        return owner ? (owner->*field).Get() : nullptr;
+    };
 }
 
 const std::vector<FixedText>& FixedTexts() {
     static const std::vector<FixedText> texts = {
-        {TextID::CloseMissionText, "Prefabs/UIRoot", [](tr::SceneObject& r) { return On<game::UIRoot>(r)->m_CWContent.Get(); }},
-        {TextID::OverMission, "Prefabs/UIRoot", [](tr::SceneObject& r) { return On<game::UIRoot>(r)->m_CWContent.Get(); }},
-        {TextID::Congratulations, "Prefabs/UIRoot", [](tr::SceneObject& r) { return On<game::UIRoot>(r)->m_CWTitleText.Get(); }},
-        {TextID::Yes, "Prefabs/UIRoot", [](tr::SceneObject& r) { return On<game::UIRoot>(r)->m_CWYesText.Get(); }},
-        {TextID::Cancel, "Prefabs/UIRoot", [](tr::SceneObject& r) { return On<game::UIRoot>(r)->m_CWCancelText.Get(); }},
-        {TextID::FullTip, "Prefabs/Windows/Window_Tips", [](tr::SceneObject& r) { return On<game::Window_Tips>(r)->m_FullTipText.Get(); }},
-        {TextID::UnlockAll, "Prefabs/Windows/Window_Start", [](tr::SceneObject& r) { return On<game::Window_Start>(r)->m_UnlockAllText.Get(); }},
-        {TextID::WipeSettings, "Prefabs/Windows/Window_Start", [](tr::SceneObject& r) { return On<game::Window_Start>(r)->m_WipeSettingsText.Get(); }},
+        {TextID::CloseMissionText, "Prefabs/UIRoot", LabelOf(&game::UIRoot::m_CWContent)},
+        {TextID::OverMission, "Prefabs/UIRoot", LabelOf(&game::UIRoot::m_CWContent)},
+        {TextID::Congratulations, "Prefabs/UIRoot", LabelOf(&game::UIRoot::m_CWTitleText)},
+        {TextID::Yes, "Prefabs/UIRoot", LabelOf(&game::UIRoot::m_CWYesText)},
+        {TextID::Cancel, "Prefabs/UIRoot", LabelOf(&game::UIRoot::m_CWCancelText)},
+        {TextID::FullTip, "Prefabs/Windows/Window_Tips", LabelOf(&game::Window_Tips::m_FullTipText)},
+        {TextID::UnlockAll, "Prefabs/Windows/Window_Start", LabelOf(&game::Window_Start::m_UnlockAllText)},
+        {TextID::WipeSettings, "Prefabs/Windows/Window_Start", LabelOf(&game::Window_Start::m_WipeSettingsText)},
     };
     return texts;
 }
@@ -93,10 +97,10 @@ std::u32string Decode(std::string_view s) {
 
 std::string Pixels(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
 
-// Letters and digits of the scripts that set words apart with spaces: a line must not break
-// between two of them.
+// Letters, digits and apostrophes of the scripts that set words apart with spaces: a line must
+// not break between two of them.
 bool IsWordCharacter(char32_t c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+    return c == '\'' || c == 0x2019 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
            (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F) ||
            (c >= 0x1E00 && c <= 0x1EFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF);
 }

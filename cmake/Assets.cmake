@@ -29,15 +29,29 @@ endforeach()
 
 add_custom_target(assets ALL DEPENDS ${ASSET_OUTPUTS})
 
-# Sound clips are synthesised from the readable scores in tools/sounds by our own tool.
-add_executable(soundsynth tools/soundsynth/main.cpp tools/soundsynth/Score.cpp tools/soundsynth/Synth.cpp)
+# Sound clips are synthesised from the readable scores in tools/sounds by our own tool: looping
+# scores (the music) as Ogg Vorbis, effects as WAV.
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+add_executable(soundsynth tools/soundsynth/main.cpp tools/soundsynth/Score.cpp tools/soundsynth/Synth.cpp
+  tools/soundsynth/OggWriter.cpp)
+target_link_libraries(soundsynth PRIVATE PkgConfig::VORBISENC)
 file(GLOB SCORE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/sounds/*.score)
 set(SOUND_OUTPUTS)
 foreach(score ${SCORE_FILES})
   get_filename_component(name ${score} NAME_WE)
-  set(out ${BUILD_ASSETS}/Sounds/${name}.wav)
+  file(STRINGS ${score} loops REGEX "^loop *$")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${score})  # a loop line added or taken out
+  if(loops)
+    set(out ${BUILD_ASSETS}/Sounds/${name}.ogg)
+    set(other ${BUILD_ASSETS}/Sounds/${name}.wav)
+  else()
+    set(out ${BUILD_ASSETS}/Sounds/${name}.wav)
+    set(other ${BUILD_ASSETS}/Sounds/${name}.ogg)
+  endif()
+  # The clip of the other kind, left by an older build, would be served instead.
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${BUILD_ASSETS}/Sounds
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${other}
     COMMAND $<TARGET_FILE:soundsynth> ${score} ${out}
     DEPENDS ${score} soundsynth VERBATIM)
   list(APPEND SOUND_OUTPUTS ${out})

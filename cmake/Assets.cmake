@@ -58,3 +58,25 @@ foreach(score ${SCORE_FILES})
 endforeach()
 add_custom_target(sounds ALL DEPENDS ${SOUND_OUTPUTS})
 add_dependencies(assets sounds)
+
+# The CJK faces the game draws with, cut from the system's Noto Sans CJK collections to the
+# characters its texts and prefabs use (redone when they change); the game falls back to the
+# full system faces for anything else.
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+find_program(PYTHON3 python3 REQUIRED)
+find_file(NOTO_CJK_REGULAR NotoSansCJK-Regular.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED)
+find_file(NOTO_CJK_BOLD NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED)
+file(GLOB_RECURSE FONT_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Texts/*.json
+  ${CMAKE_SOURCE_DIR}/assets/Prefabs/*.json)
+set(FONT_OUTPUTS)
+foreach(region jp kr sc)
+  foreach(weight Regular Bold)
+    list(APPEND FONT_OUTPUTS ${BUILD_ASSETS}/Fonts/NotoSansCJK${region}-${weight}.otf)
+  endforeach()
+endforeach()
+add_custom_command(OUTPUT ${FONT_OUTPUTS}
+  COMMAND ${PYTHON3} ${CMAKE_SOURCE_DIR}/tools/fontsubset.py ${PYFTSUBSET} ${BUILD_ASSETS}/Fonts
+    ${CMAKE_BINARY_DIR}/fontsubset.stamp ${NOTO_CJK_REGULAR} ${NOTO_CJK_BOLD} ${FONT_TEXT_FILES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/fontsubset.py ${FONT_TEXT_FILES} VERBATIM)
+add_custom_target(fonts ALL DEPENDS ${FONT_OUTPUTS})
+add_dependencies(assets fonts)

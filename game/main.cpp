@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
 
     tr::SdlOptions sdl;
     sdl.headless = options->headless || options->checkAssets || options->dumpSchema;
+    sdl.cutFonts = (std::filesystem::path(options->assetRoot) / "Fonts").string();
     tr::SdlPlatform platform(sdl);
     if (!platform.Ok()) return 3;
 

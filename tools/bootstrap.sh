@@ -8,7 +8,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   fonts-noto-cjk fonts-dejavu-core
-  nlohmann-json3-dev libimgui-dev librsvg2-bin
+  nlohmann-json3-dev libimgui-dev librsvg2-bin libvorbis-dev fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-jsonschema
   desktop-file-utils dpkg-dev file

@@ -16,7 +16,8 @@ cmake --install "$build" --prefix "$tmp/root/usr" > /dev/null
 (cd "$tmp/root" && find . -type f | sed 's|^\./||' | sort) > "$tmp/install.txt"
 diff "$tmp/install.txt" "$tmp/package.txt" || fail "the package's files differ from the install (< install, > package)"
 for f in usr/bin/tenrooms usr/share/applications/tenrooms.desktop usr/share/icons/hicolor/scalable/apps/tenrooms.svg \
-         usr/share/tenrooms/Prefabs/UIRoot.json usr/share/doc/tenrooms/copyright; do
+         usr/share/tenrooms/Prefabs/UIRoot.json usr/share/tenrooms/Sounds/1_level.ogg \
+         usr/share/tenrooms/Fonts/NotoSansCJKsc-Regular.otf usr/share/doc/tenrooms/copyright; do
   grep -qx "$f" "$tmp/package.txt" || fail "the package lacks $f"
 done
 

@@ -19,7 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum Face : std::uint32_t { kLatin, kJapanese, kKorean, kChinese, kFaceCount };
+// The full faces stand behind the cut ones; they stay unset when no cut face is in front.
+enum Face : std::uint32_t { kLatin, kJapanese, kKorean, kChinese, kJapaneseFull, kKoreanFull, kChineseFull, kFaceCount };
+
+Face FullOf(Face face) { return static_cast<Face>(face + (kJapaneseFull - kJapanese)); }
 
 // Face index of each region in Noto Sans CJK's collection files.
 long CollectionIndex(Face face) { return face == kJapanese ? 0 : face == kKorean ? 1 : 2; }
@@ -96,7 +99,7 @@ struct SdlFonts::State {
 
     TTF_Font* Font(Face face, const FontStyle& style) {
         int size = std::clamp(style.size, 1, 1024);
-        std::uint32_t key = face | (style.bold ? 4u : 0u) | (style.italic ? 8u : 0u) | (std::uint32_t(size) << 4);
+        std::uint32_t key = face | (style.bold ? 8u : 0u) | (style.italic ? 16u : 0u) | (std::uint32_t(size) << 5);
         if (auto it = open.find(key); it != open.end()) return it->second;
         const FontFileRef& file = files[face][style.bold ? 1 : 0];
         TTF_Font* font = nullptr;
@@ -114,6 +117,15 @@ struct SdlFonts::State {
         return font;
     }
 
+    // The font that draws the character in the style: Latin, else the CJK face, else the full
+    // face behind a cut one (opened only when first needed); null when none has it.
+    TTF_Font* FontFor(char32_t c, TTF_Font* latin, TTF_Font* cjk, const FontStyle& style) {
+        if (latin && TTF_GlyphIsProvided32(latin, c)) return latin;
+        if (cjk && TTF_GlyphIsProvided32(cjk, c)) return cjk;
+        TTF_Font* full = Font(FullOf(FaceFor(style.cjk)), style);
+        return full && TTF_GlyphIsProvided32(full, c) ? full : nullptr;
+    }
+
     // The run cut into pieces of one font and one script, each measured.
     std::vector<Piece> Split(std::string_view utf8, const FontStyle& style) {
         TTF_Font* latin = Font(kLatin, style);
@@ -121,9 +133,7 @@ struct SdlFonts::State {
         std::vector<Piece> pieces;
         for (std::size_t i = 0, n = 0; i < utf8.size(); i += n) {
             char32_t c = DecodeUtf8(utf8.substr(i), n);
-            TTF_Font* font = latin && TTF_GlyphIsProvided32(latin, c) ? latin
-                           : cjk && TTF_GlyphIsProvided32(cjk, c)     ? cjk
-                                                                      : nullptr;
+            TTF_Font* font = FontFor(c, latin, cjk, style);
             if (!font) continue;  // no face has it: left out rather than drawn as a box
             const char* script = ScriptOf(c);
             Piece* last = pieces.empty() ? nullptr : &pieces.back();
@@ -156,20 +166,33 @@ SdlFonts::SdlFonts(const SdlFontFolders& folders) : m_state(std::make_unique<Sta
     m_state->files[kLatin][0] = {dejavu, 0, false};
     m_state->files[kLatin][1] = dejavuBold.empty() ? FontFileRef{dejavu, 0, true} : FontFileRef{dejavuBold, 0, false};
 
-    static constexpr const char* kRegion[kFaceCount] = {"", "jp", "kr", "sc"};
+    static constexpr const char* kRegion[] = {"", "jp", "kr", "sc"};
+    static constexpr const char* kWeight[] = {"Regular", "Bold"};
     bool anyCjk = false;
     for (Face face : {kJapanese, kKorean, kChinese}) {
+        auto single = [&](int bold) { return std::string("NotoSansCJK") + kRegion[face] + "-" + kWeight[bold] + ".otf"; };
         // The collection holds every region; single-region files are the fallback.
-        auto pick = [&](const std::string& collection, const char* weight) -> FontFileRef {
-            if (!collection.empty()) return {collection, CollectionIndex(face), false};
-            std::string single = std::string("NotoSansCJK") + kRegion[face] + "-" + weight + ".otf";
-            return {finder.Find(single, folders.cjk), 0, false};
-        };
-        FontFileRef regular = pick(noto, "Regular"), bold = pick(notoBold, "Bold");
-        if (bold.path.empty()) bold = {regular.path, regular.index, true};
-        m_state->files[face][0] = regular;
-        m_state->files[face][1] = bold;
-        anyCjk = anyCjk || !regular.path.empty();
+        FontFileRef system[2];
+        for (int bold : {0, 1}) {
+            const std::string& collection = bold ? notoBold : noto;
+            system[bold] = !collection.empty() ? FontFileRef{collection, CollectionIndex(face), false}
+                                               : FontFileRef{finder.Find(single(bold), folders.cjk), 0, false};
+        }
+        if (system[1].path.empty()) system[1] = {system[0].path, system[0].index, true};
+        FontFileRef(&files)[2] = m_state->files[face];
+        FontFileRef(&full)[2] = m_state->files[FullOf(face)];
+        for (int bold : {0, 1}) {
+            std::error_code ec;
+            const fs::path cut = fs::path(folders.cut) / single(bold);
+            if (!folders.cut.empty() && fs::is_regular_file(cut, ec)) {
+                files[bold] = {cut.string(), 0, false};
+                full[bold] = system[bold];
+            } else {
+                files[bold] = system[bold];
+            }
+        }
+        if (files[1].path.empty()) files[1] = {files[0].path, files[0].index, true};
+        anyCjk = anyCjk || !files[0].path.empty();
     }
     if (!anyCjk) Log::Error("font Noto Sans CJK (NotoSansCJK-Regular.ttc, package fonts-noto-cjk) not found");
 }
@@ -179,12 +202,19 @@ SdlFonts::~SdlFonts() {
         if (font) TTF_CloseFont(font);
 }
 
-std::string SdlFonts::FontFile(bool cjk, bool bold) const {
-    return m_state->files[cjk ? kChinese : kLatin][bold ? 1 : 0].path;
+namespace {
+Face FileFace(const FontFileRef (&files)[kFaceCount][2], bool cjk, bool bold, bool full) {
+    if (!cjk) return kLatin;
+    return full && !files[kChineseFull][bold ? 1 : 0].path.empty() ? kChineseFull : kChinese;
+}
+}  // namespace
+
+std::string SdlFonts::FontFile(bool cjk, bool bold, bool full) const {
+    return m_state->files[FileFace(m_state->files, cjk, bold, full)][bold ? 1 : 0].path;
 }
 
-int SdlFonts::FontIndex(bool cjk, bool bold) const {
-    return static_cast<int>(m_state->files[cjk ? kChinese : kLatin][bold ? 1 : 0].index);
+int SdlFonts::FontIndex(bool cjk, bool bold, bool full) const {
+    return static_cast<int>(m_state->files[FileFace(m_state->files, cjk, bold, full)][bold ? 1 : 0].index);
 }
 
 LineMetrics SdlFonts::Metrics(const FontStyle& style) {
@@ -260,7 +290,7 @@ std::u32string SdlFonts::MissingGlyphs(std::string_view utf8, const FontStyle& s
     std::u32string missing;
     for (std::size_t i = 0, n = 0; i < utf8.size(); i += n) {
         char32_t c = DecodeUtf8(utf8.substr(i), n);
-        if (!(latin && TTF_GlyphIsProvided32(latin, c)) && !(cjk && TTF_GlyphIsProvided32(cjk, c))) missing += c;
+        if (!m_state->FontFor(c, latin, cjk, style)) missing += c;
     }
     return missing;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Fonts through SDL_ttf (FreeType with HarfBuzz shaping); needs no window or video subsystem.
 // DejaVu Sans draws Latin, Greek and Cyrillic; Noto Sans CJK draws whatever DejaVu lacks (Han,
-// kana, Hangul, CJK punctuation) in the regional face the style names.
+// kana, Hangul, CJK punctuation) in the regional face the style names: the game's own face cut to
+// its texts when there is one, and the system's full face for what the cut one lacks.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ struct SdlFontFolders {
     std::string cjk = "/usr/share/fonts/opentype/noto";      // NotoSansCJK-Regular.ttc, NotoSansCJK-Bold.ttc
     /// Searched through for the same file names when they are not in the folders above.
     std::vector<std::string> search = {"/usr/share/fonts", "/usr/local/share/fonts"};
+    /// The game's cut faces (NotoSansCJK<jp|kr|sc>-<Regular|Bold>.otf), drawn first; "" for none.
+    std::string cut;
 };
 
 class SdlFonts final : public IFonts {
@@ -40,11 +43,11 @@ public:
     /// The characters of the text that no face provides in the style (they are left out); empty
     /// when all can be drawn.
     std::u32string MissingGlyphs(std::string_view utf8, const FontStyle& style);
-    /// The file the Latin (cjk false) or CJK face (the Simplified Chinese forms) is read from, ""
-    /// when it is missing.
-    std::string FontFile(bool cjk, bool bold) const;
+    /// The file the Latin (cjk false) or CJK face (the Simplified Chinese forms) is read from
+    /// first, "" when it is missing; `full`: the system file behind a cut face, when there is one.
+    std::string FontFile(bool cjk, bool bold, bool full = false) const;
     /// The face's index inside FontFile when that is a collection, else 0.
-    int FontIndex(bool cjk, bool bold) const;
+    int FontIndex(bool cjk, bool bold, bool full = false) const;
 
 private:
     struct State;

@@ -23,10 +23,13 @@ SdlPlatform::SdlPlatform(const SdlOptions& options) {
     m_input = std::make_unique<SdlInput>(*m_video);
     m_system = std::make_unique<SdlSystem>(options.headless);
     m_images = std::make_unique<SdlImageCodec>();
-    m_fonts = std::make_unique<SdlFonts>();
+    SdlFontFolders fonts;
+    fonts.cut = options.cutFonts;
+    m_fonts = std::make_unique<SdlFonts>(fonts);
     m_debugGui = std::make_unique<SdlDebugGui>(*m_video);
-    // The console shows the game's Chinese log lines in the game's own CJK face.
-    m_debugGui->SetCjkFont(m_fonts->FontFile(true, false), m_fonts->FontIndex(true, false));
+    // The console shows the game's Chinese log lines in the CJK face: the full one, since a log
+    // line may hold any character.
+    m_debugGui->SetCjkFont(m_fonts->FontFile(true, false, true), m_fonts->FontIndex(true, false, true));
     m_input->SetDebugGui(m_debugGui.get());
     // Headless runs stay silent on the dummy driver, unless the environment picks one (tests
     // choose "disk" to hear what was mixed).

@@ -21,6 +21,7 @@ struct SdlOptions {
     bool headless = false;  // no display: draw into an offscreen 1920 x 1080 surface
     int windowWidth = 1280, windowHeight = 720;
     std::string title = "Ten Rooms";
+    std::string cutFonts;  // the folder of the game's cut CJK faces, drawn before the system's
 };
 
 class SdlPlatform {

@@ -31,18 +31,25 @@ using namespace tr;
 
 namespace {
 
-std::string Sound(const std::string& name) { return std::string(TR_BUILD_ASSETS) + "/Sounds/" + name + ".wav"; }
+// A built clip: the music is Ogg Vorbis, the effects WAV.
+std::string Sound(const std::string& name) {
+    std::string base = std::string(TR_BUILD_ASSETS) + "/Sounds/" + name;
+    return fs::exists(base + ".ogg") ? base + ".ogg" : base + ".wav";
+}
 
 using testing_support::ScopedEnv;
 
-// Frames in a WAV file as SDL reads it; 0 when it cannot be read.
-std::size_t WavFrames(const std::string& file) {
-    SDL_AudioSpec format;
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &format, &data, &bytes)) return 0;
-    SDL_FreeWAV(data);
-    return bytes / (SDL_AUDIO_BITSIZE(format.format) / 8) / format.channels;
+// Frames of a clip as the open mixer decodes it (16-bit stereo); 0 when it cannot be read.
+// `silent` gets how many of them start it at zero.
+std::size_t ClipFrames(const std::string& file, std::size_t* silent = nullptr) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) return 0;
+    std::size_t frames = chunk->alen / 4;
+    const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    if (silent)
+        for (*silent = 0; *silent < frames && samples[2 * *silent] == 0 && samples[2 * *silent + 1] == 0;) ++*silent;
+    Mix_FreeChunk(chunk);
+    return frames;
 }
 
 // Effects channels that are sounding.
@@ -54,11 +61,12 @@ int OneShotsPlaying() {
 }
 
 // SDL's disk driver writes every mixed buffer (16-bit stereo here) to a file at the pace a device
-// would play it. Open the SdlAudio while this lives.
+// would play it, or `fast` at a millisecond a buffer. Open the SdlAudio while this lives.
 class DiskCapture {
 public:
-    DiskCapture() : m_file(m_tmp.Path() / "mixed.raw"), m_driver("SDL_AUDIODRIVER", "disk"),
-                    m_output("SDL_DISKAUDIOFILE", m_file.c_str()) {}
+    explicit DiskCapture(bool fast = false)
+        : m_file(m_tmp.Path() / "mixed.raw"), m_driver("SDL_AUDIODRIVER", "disk"),
+          m_output("SDL_DISKAUDIOFILE", m_file.c_str()), m_delay("SDL_DISKAUDIODELAY", fast ? "1" : nullptr) {}
 
     std::uintmax_t Bytes() const {
         std::error_code ec;
@@ -89,7 +97,7 @@ public:
 private:
     testing_support::TempFolder m_tmp{"audio"};
     std::string m_file;
-    ScopedEnv m_driver, m_output;
+    ScopedEnv m_driver, m_output, m_delay;
 };
 
 int Peak(const std::vector<std::int16_t>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
@@ -284,7 +292,7 @@ TEST(AudioBackends, BadFilesAndInvalidClipsChangeNothing) {
     }
     EXPECT_EQ(OneShotsPlaying(), 0);
     // The mixer still plays the level's music, decoded whole.
-    EXPECT_EQ(Mix_GetChunk(SdlAudio::kMusicChannel)->alen, WavFrames(Sound("1_level")) * 4);
+    EXPECT_EQ(Mix_GetChunk(SdlAudio::kMusicChannel)->alen, ClipFrames(Sound("1_level")) * 4);
 }
 
 // ---- SDL_mixer ------------------------------------------------------------------------------
@@ -475,38 +483,70 @@ TEST(SdlAudio, HeadlessPlatformsUseTheSilentDriverUnlessTold) {
 
 // ---- What the mixer wrote -------------------------------------------------------------------
 
-void LoopWithoutAGap(bool streamed);
-
-TEST(SdlAudioDisk, LoopingMusicRepeatsWithoutAGap) {
-    for (bool streamed : {false, true}) LoopWithoutAGap(streamed);
-}
-
-void LoopWithoutAGap(bool streamed) {
-    SCOPED_TRACE(streamed ? "streamed" : "decoded");
-    const std::size_t period = WavFrames(Sound("0_click"));
-    ASSERT_GT(period, 1000u);
-    DiskCapture capture;
+// Plays `file` looping on the disk driver for `rounds` periods; the captured samples from the
+// clip's first frame on (interleaved stereo), and the period in frames.
+std::vector<std::int16_t> CaptureLoop(const std::string& file, bool streamed, int rounds, std::size_t& period) {
+    DiskCapture capture(true);
     auto audio = std::make_unique<SdlAudio>();
-    ASSERT_EQ(audio->DriverName(), "disk");
-    audio->SetMusic(streamed ? audio->LoadStream(Sound("0_click")) : audio->Load(Sound("0_click")));
+    EXPECT_EQ(audio->DriverName(), "disk");
+    std::size_t silent = 0;
+    period = ClipFrames(file, &silent);
+    audio->SetMusic(streamed ? audio->LoadStream(file) : audio->Load(file));
     std::uintmax_t before = capture.Bytes();
     audio->PlayMusic();
-    ASSERT_TRUE(capture.WaitFor(before, 5 * period));
+    if (!capture.WaitFor(before, static_cast<std::size_t>(rounds) * period)) ADD_FAILURE() << "the capture stopped";
     audio.reset();
-
-    // Every frame after the first round must equal the one a period earlier: a gap or a restart
-    // at a buffer's edge would shift the rounds apart.
     std::vector<std::int16_t> samples = capture.Samples();
     std::size_t first = 0;
     while (first < samples.size() && samples[first] == 0) ++first;
-    first /= 2;  // in frames
-    ASSERT_GE(samples.size() / 2, first + 3 * period) << "too little was written";
-    EXPECT_GT(Peak(samples, 2 * first, 2 * (first + period)), 1000);
+    first = first / 2 >= silent ? 2 * (first / 2 - silent) : 0;
+    return {samples.begin() + static_cast<std::ptrdiff_t>(first), samples.end()};
+}
+
+// Every frame after the first round must equal the one a period earlier: a gap or a restart at a
+// buffer's edge would shift the rounds apart.
+void ExpectRoundsRepeat(const std::vector<std::int16_t>& samples, std::size_t period, std::size_t rounds) {
+    ASSERT_GE(samples.size() / 2, (rounds + 1) * period) << "too little was written";
+    EXPECT_GT(Peak(samples, 0, 2 * period), 1000);
     std::size_t mismatches = 0, firstMismatch = 0;
-    for (std::size_t i = 2 * (first + period); i < 2 * (first + 3 * period); ++i) {
-        if (samples[i] != samples[i - 2 * period] && mismatches++ == 0) firstMismatch = i / 2 - first;
+    for (std::size_t i = 2 * period; i < 2 * (rounds + 1) * period; ++i) {
+        if (samples[i] != samples[i - 2 * period] && mismatches++ == 0) firstMismatch = i / 2;
     }
     EXPECT_EQ(mismatches, 0u) << "first at frame " << firstMismatch << " of the music";
+}
+
+TEST(SdlAudioDisk, LoopingMusicRepeatsWithoutAGap) {
+    for (bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "decoded");
+        std::size_t period = 0;
+        std::vector<std::int16_t> samples = CaptureLoop(Sound("0_click"), streamed, 5, period);
+        ASSERT_GT(period, 1000u);
+        ExpectRoundsRepeat(samples, period, 2);
+    }
+}
+
+// The game's music streams from Ogg Vorbis: it decodes to its whole period and runs on across the
+// seam as smoothly as anywhere inside the music.
+TEST(SdlAudioDisk, StreamedOggMusicLoopsWithoutAGapOrClick) {
+    for (const char* name : {"1_level", "2_start"}) {
+        SCOPED_TRACE(name);
+        const std::string file = Sound(name);
+        ASSERT_EQ(fs::path(file).extension(), ".ogg");
+        std::size_t period = 0;
+        std::vector<std::int16_t> samples = CaptureLoop(file, true, 3, period);
+        ASSERT_GT(period, 44100u);
+        ASSERT_GE(samples.size() / 2, 3 * period) << "too little was written";
+        ExpectRoundsRepeat(samples, period, 2);
+        // A click is a jump between neighbouring samples at the seam; the music's own steps,
+        // taken over the same number of frames on either side, bound it.
+        auto step = [&](std::size_t frame) { return std::abs(samples[2 * frame] - samples[2 * frame - 2]); };
+        for (std::size_t seam : {period, 2 * period}) {
+            int around = 0;
+            for (std::size_t f = seam - 64; f < seam + 64; ++f)
+                if (f != seam) around = std::max(around, step(f));
+            EXPECT_LE(step(seam), std::max(around, 64)) << "at the seam after frame " << seam;
+        }
+    }
 }
 
 TEST(SdlAudioDisk, MusicAndOverlappingOneShotsAreHeard) {

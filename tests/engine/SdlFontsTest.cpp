@@ -2,8 +2,11 @@
 // game's languages draws, Japanese gets its own Han forms, and a label reaches the screen.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -180,6 +183,89 @@ TEST(SdlFontsMissing, WithNoFontsAtAllLabelsDrawNothing) {
     EXPECT_EQ(label->PreferredHeight(), 0);
     FontService::SetFonts(nullptr);
     EXPECT_EQ(log.Count(LogKind::Error), 2);
+}
+
+// ---- The game's cut faces ------------------------------------------------------------------
+
+const std::string kCutFonts = std::string(TR_BUILD_ASSETS) + "/Fonts";
+
+// The cut faces alone: DejaVu as usual, no system CJK face behind them.
+SdlFontFolders CutOnly() {
+    SdlFontFolders folders;
+    folders.cjk = kCutFonts + "/no-system-faces";
+    folders.search = {};
+    folders.cut = kCutFonts;
+    return folders;
+}
+
+TEST(SdlFontsCut, CutFacesDrawFirstAndTheSystemFacesFillInWhatTheyLack) {
+    LogCapture log;
+    SdlFonts system;
+    SdlFonts cut(SdlFontFolders{.cut = kCutFonts});
+    SdlFonts cutOnly(CutOnly());
+    SdlFonts noCut(SdlFontFolders{.cut = kCutFonts + "/missing"});
+    for (bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        const std::string weight = bold ? "Bold" : "Regular";
+        EXPECT_EQ(cut.FontFile(true, bold), kCutFonts + "/NotoSansCJKsc-" + weight + ".otf");
+        EXPECT_EQ(cut.FontIndex(true, bold), 0);
+        EXPECT_EQ(cut.FontFile(true, bold, true), system.FontFile(true, bold));  // the full face behind
+        EXPECT_EQ(cut.FontIndex(true, bold, true), system.FontIndex(true, bold));
+        EXPECT_EQ(noCut.FontFile(true, bold), system.FontFile(true, bold));  // no cut face: the system's
+        EXPECT_EQ(cutOnly.FontFile(true, bold, true), cut.FontFile(true, bold));
+    }
+
+    // The texts' characters draw from the cut face exactly as from the full one, in each region's
+    // forms and both weights.
+    struct Case {
+        const char* text;
+        CjkFace face;
+    } cases[] = {
+        {"要离开这个房间吗？Leave?", CjkFace::SimplifiedChinese},
+        {"この部屋を出ますか？", CjkFace::Japanese},
+        {"이 방을 나갈까요?", CjkFace::Korean},
+    };
+    for (const Case& c : cases) {
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(std::string(c.text) + (bold ? " bold" : ""));
+            FontStyle style{40, bold, false, c.face};
+            DecodedImage full, fromCut;
+            ASSERT_TRUE(system.Rasterise(c.text, style, full));
+            ASSERT_TRUE(cutOnly.Rasterise(c.text, style, fromCut));
+            EXPECT_EQ(fromCut.width, full.width);
+            EXPECT_EQ(fromCut.height, full.height);
+            EXPECT_TRUE(fromCut.rgba == full.rgba);
+        }
+    }
+
+    // A character no text uses is not in the cut face; the full face behind it draws it.
+    const char* rare = "龘";
+    EXPECT_EQ(cutOnly.MissingGlyphs(rare, {}), U"龘");
+    EXPECT_EQ(cut.MissingGlyphs(rare, {}), U"");
+    EXPECT_EQ(cut.Measure(rare, {40}), system.Measure(rare, {40}));
+    EXPECT_GT(cut.Measure(rare, {40}), 0);
+    EXPECT_EQ(log.Count(LogKind::Error), 0) << (log.Lines().empty() ? "" : log.Lines()[0].message);
+}
+
+TEST(SdlFontsCut, TheCutFacesHoldEveryCharacterOfTheTextTable) {
+    std::ifstream in(std::string(TR_BUILD_ASSETS) + "/Texts/LanguageText.json");
+    nlohmann::json table = nlohmann::json::parse(in);
+    SdlFonts system;
+    SdlFonts cutOnly(CutOnly());
+    std::size_t texts = 0;
+    // Any text may show in any region's face (a language's own name on the language buttons).
+    for (const auto& info : table.at("Infos"))
+        for (const auto& text : info.at("Texts")) {
+            const std::string utf8 = text.get<std::string>();
+            ++texts;
+            for (CjkFace face : {CjkFace::SimplifiedChinese, CjkFace::Japanese, CjkFace::Korean})
+                for (bool bold : {false, true}) {
+                    FontStyle style{32, bold, false, face};
+                    EXPECT_EQ(cutOnly.MissingGlyphs(utf8, style), system.MissingGlyphs(utf8, style))
+                        << info.at("ID") << ": " << utf8;
+                }
+        }
+    EXPECT_GT(texts, 100u);
 }
 
 TEST(SdlFontsScreen, ALabelReachesTheHeadlessScreen) {

@@ -1,10 +1,13 @@
-// soundsynth: turns a score (tools/sounds/*.score) into a 16-bit mono WAV clip.
-// Usage: soundsynth SCORE OUT.wav
+// soundsynth: turns a score (tools/sounds/*.score) into a mono clip: 16-bit WAV, or Ogg Vorbis
+// when the output's name ends in .ogg (the music, which would be large as WAV).
+// Usage: soundsynth SCORE OUT.wav|OUT.ogg
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
+#include "OggWriter.h"
 #include "Synth.h"
 
 namespace {
@@ -39,7 +42,7 @@ bool WriteWav(const char* path, const std::vector<float>& samples, int rate) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: soundsynth SCORE OUT.wav\n");
+        std::fprintf(stderr, "usage: soundsynth SCORE OUT.wav|OUT.ogg\n");
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -51,7 +54,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], in ? error.c_str() : "cannot read the file");
         return 1;
     }
-    if (!WriteWav(argv[2], synth::Render(score), score.sampleRate)) {
+    const std::string_view out = argv[2];
+    const bool ogg = out.size() > 4 && out.substr(out.size() - 4) == ".ogg";
+    // Quality 0.4 (about 100 kbit/s for mono): no audible loss on these soft timbres.
+    const std::vector<float> samples = synth::Render(score);
+    if (!(ogg ? synth::WriteOgg(argv[2], samples, score.sampleRate, 0.4f)
+              : WriteWav(argv[2], samples, score.sampleRate))) {
         std::fprintf(stderr, "soundsynth: cannot write %s\n", argv[2]);
         return 1;
     }

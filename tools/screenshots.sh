@@ -10,7 +10,7 @@ for lang in en zh; do
     mkdir -p "$out"
     for replay in "$here"/tools/screens/*.replay; do
         (cd "$out" && SDL_AUDIODRIVER=dummy "$build/tenrooms" --headless --assets "$build/assets" \
-            --data-dir "$build/screenshots/data" --fresh-data --lang "$lang" --replay "$replay")
+            --data-dir "$build/screenshots/data" --fresh-data --seed 1 --lang "$lang" --replay "$replay")
     done
 done
 # The level framework's screens, on the test room of the test fixtures.

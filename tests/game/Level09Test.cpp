@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <numeric>
@@ -391,6 +392,28 @@ TEST_F(Level9, TheMusicBoxClosedBeforeThePaperIsTakenStillGivesIt) {
     EXPECT_TRUE(Has("Tip"));
     EXPECT_FLOAT_EQ(Image("MusicTip")->Alpha(), 0.0f);
     EXPECT_FALSE(Image("MusicBox")->Clickable());
+}
+
+TEST_F(Level9, MusicBoxCodesThatNoDialCanShowAreADataFault) {
+    auto* box = Get<Pop9_MusicLock>(room + "MusicPop");
+    EXPECT_EQ(box->DataFault(), "");
+    for (const std::string& key : {std::string("241"), std::string("2415"), std::string("24130"), std::string("24a3")}) {
+        box->m_key = key;
+        EXPECT_NE(box->DataFault(), "") << key;
+    }
+}
+
+TEST_F(Level9, AClimbOrLookoutThatWouldOpenInsideTheMaskIsADataFault) {
+    auto* up = Get<Panel9_Up>(room + "PanelUp");
+    auto* lookout = Get<PanelBase>(room + "PanelShipUp");
+    EXPECT_EQ(up->DataFault(), "");
+    const std::vector<std::pair<std::array<bool, 2>, std::array<bool, 2>>> faulty = {
+        {{true, true}, {false, false}}, {{false, false}, {false, false}}, {{false, true}, {true, false}}, {{false, true}, {false, true}}};
+    for (const auto& [climb, top] : faulty) {
+        up->m_IsDrakOpenClose = climb;
+        lookout->m_IsDrakOpenClose = top;
+        EXPECT_NE(up->DataFault(), "") << climb[0] << climb[1] << top[0] << top[1];
+    }
 }
 
 // ---- The level as a whole ------------------------------------------------------------------------

@@ -18,6 +18,7 @@ void RegisterGameClasses(tr::ClassRegistry& registry) {
     RegisterLevel06Classes(registry);
     RegisterLevel07Classes(registry);
     RegisterLevel08Classes(registry);
+    RegisterLevel09Classes(registry);
     RegisterLevel10Classes(registry);
     RegisterDebugClasses(registry);
 }

@@ -24,6 +24,7 @@ void RegisterLevel05Classes(tr::ClassRegistry& registry);
 void RegisterLevel06Classes(tr::ClassRegistry& registry);
 void RegisterLevel07Classes(tr::ClassRegistry& registry);
 void RegisterLevel08Classes(tr::ClassRegistry& registry);
+void RegisterLevel09Classes(tr::ClassRegistry& registry);
 void RegisterLevel10Classes(tr::ClassRegistry& registry);
 
 }  // namespace game

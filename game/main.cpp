@@ -10,7 +10,7 @@
 #include "game/GameAssetCheck.h"
 #include "game/GameInvariants.h"
 #include "game/GameStart.h"
-#include "game/debug/Inspector.h"
+#include "game/debug/LiveEditor.h"
 #include "game/debug/LogToScreen.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     tr::SdlPlatform platform(sdl);
     if (!platform.Ok()) return 3;
 
-    // The inspector saves into the source tree a build names beside its program, else into the
+    // The live editor saves into the source tree a build names beside its program, else into the
     // served files.
     std::string saveRoot = options->assetRoot;
     if (options->inspect) {
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     hooks.sceneReady = [saveRoot](tr::Engine& engine, const tr::Options& o) {
         if (o.console) engine.GetScene().CreateObject("Console")->AddComponent<game::LogToScreen>();
         if (o.inspect)
-            engine.GetScene().CreateObject("Inspector")->AddComponent<game::Inspector>()->saveRoot = saveRoot;
+            engine.GetScene().CreateObject("LiveEditor")->AddComponent<game::LiveEditor>()->saveRoot = saveRoot;
     };
     return tr::Run(*options, platform.Services(), hooks);
 }

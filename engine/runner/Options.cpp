@@ -30,7 +30,7 @@ const char* UsageText() {
            "  --assets DIR          serve assets from DIR (default: assets/ beside the program, else its installed data)\n"
            "  --scene PATH          open this prefab as the first scene\n"
            "  --dev                 show the testers' buttons\n"
-           "  --inspect             with --dev: the designer's inspector beside the game (Alt+click selects)\n"
+           "  --inspect             with --dev: the designer's live editor beside the game (Alt+click selects)\n"
            "  --version             print the version, then exit\n";
 }
 

@@ -23,7 +23,7 @@ struct Options {
     std::string assetRoot;     // default: "assets" beside the executable
     std::string scene;         // prefab to open as the first scene instead of the game's own
     bool dev = false;          // testers' buttons
-    bool inspect = false;      // the designer's inspector (with dev only)
+    bool inspect = false;      // the designer's live editor (with dev only)
     bool help = false;
     bool version = false;      // print the version and exit
 };

@@ -170,7 +170,7 @@ void SdlDebugGui::ProcessEvent(const SDL_Event& event) {
 
 bool SdlDebugGui::TakesPress(Vec2 pixel) const {
     if (!m_showing || !m_context) return false;
-    // A press with Alt held is the tools' (the inspector picks and drags with it), never the game's.
+    // A press with Alt held is the tools' (the live editor picks and drags with it), never the game's.
     if (m_altHeld) return true;
     const ImVec2 p(pixel.x, pixel.y);
     for (ImGuiWindow* w : m_context->Windows) {

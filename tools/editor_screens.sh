@@ -1,15 +1,15 @@
 #!/bin/sh
-# Draws the designer's inspector over level 1 in a real window under Xvfb, driven by xdotool:
+# Draws the designer's live editor over level 1 in a real window under Xvfb, driven by xdotool:
 # the start window, the cellar with the chest selected (Alt+click), and the chest dragged aside
-# (Alt+drag), into build/screenshots/inspector/. Saves nothing: no "Save to prefab" is pressed.
-# Needs xvfb, xdotool, x11-apps and netpbm. Run after a build: tools/inspector_screens.sh [BUILD_DIR]
+# (Alt+drag), into build/screenshots/editor/. Saves nothing: no "Save to prefab" is pressed.
+# Needs xvfb, xdotool, x11-apps and netpbm. Run after a build: tools/editor_screens.sh [BUILD_DIR]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
 for tool in Xvfb xdotool xwd xwdtopnm pnmtopng; do
     command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install xvfb xdotool x11-apps netpbm" >&2; exit 2; }
 done
-out="$build/screenshots/inspector"
+out="$build/screenshots/editor"
 data=$(mktemp -d)
 mkdir -p "$out"
 display=":$((90 + $$ % 9))"
@@ -37,4 +37,4 @@ xdotool keydown alt; sleep 0.2
 xdotool mousedown 1 mousemove 560 440; sleep 0.2; xdotool mousemove 600 460; sleep 0.2; xdotool mouseup 1
 sleep 0.2; xdotool keyup alt; sleep 0.5
 shot chest_moved
-echo "inspector screenshots in $out"
+echo "live editor screenshots in $out"

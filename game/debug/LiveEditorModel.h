@@ -1,5 +1,5 @@
 #pragma once
-// What the designer's inspector knows and does, without any window: picks objects of the live
+// What the designer's live editor knows and does, without any window: picks objects of the live
 // scene, reads and edits their layout and registered fields through the class registry, and
 // writes the edits back into the prefab files the objects came from, through the prefab
 // formatter, changing nothing else in those files.
@@ -19,7 +19,7 @@ class SceneObject;
 
 namespace game {
 
-class InspectorModel {
+class LiveEditorModel {
 public:
     /// How a field is edited; Other is shown but only the file can change it.
     enum class Kind { Integer, Number, Flag, Text, Pair, Colour, Sprite, Choice, Other };
@@ -42,7 +42,7 @@ public:
 
     /// `saveRoot` is the asset folder the prefab files are written to (the source tree's, so the
     /// next build carries the change); the served copy is updated too when it is another file.
-    InspectorModel(tr::Engine& engine, std::string saveRoot);
+    LiveEditorModel(tr::Engine& engine, std::string saveRoot);
 
     void Select(tr::SceneObject* object);
     tr::SceneObject* Selected() const;

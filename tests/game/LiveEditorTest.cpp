@@ -1,4 +1,4 @@
-// The designer's inspector without a window: edits of a live level saved into its prefab file.
+// The designer's live editor without a window: edits of a live level saved into its prefab file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/GameRegistry.h"
-#include "game/debug/InspectorModel.h"
+#include "game/debug/LiveEditorModel.h"
 #include "platform/null/NullPlatform.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "tests/support/TempAssets.h"
@@ -36,12 +36,12 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Level 1's prefab copied into a folder of its own, served before the build's assets and saved into.
-struct InspectorFixture : ::testing::Test {
-    testing_support::TempFolder sources{"inspector"};
+struct LiveEditorFixture : ::testing::Test {
+    testing_support::TempFolder sources{"live editor"};
     tr::SdlImageCodec codec;
     tr::NullPlatform platform{&codec};
     std::unique_ptr<tr::Engine> engine;
-    std::unique_ptr<game::InspectorModel> model;
+    std::unique_ptr<game::LiveEditorModel> model;
     fs::path mission = sources.Path() / "Prefabs/Missions/Mission1.json";
     fs::path wheel = sources.Path() / "Prefabs/Common/LockWheel.json";
     std::string original, originalWheel;
@@ -60,7 +60,7 @@ struct InspectorFixture : ::testing::Test {
         engine = std::make_unique<tr::Engine>(platform.Services(), tr::EngineConfig{TR_BUILD_ASSETS, "", {sources.Path().string()}});
         game::RegisterGameClasses(engine->Registry());
         ASSERT_NE(engine->Prefabs().Instantiate("Prefabs/Missions/Mission1", engine->GetScene().Root()), nullptr);
-        model = std::make_unique<game::InspectorModel>(*engine, sources.Path().string());
+        model = std::make_unique<game::LiveEditorModel>(*engine, sources.Path().string());
     }
     tr::SceneObject* Obj(const std::string& path) { return engine->GetScene().FindPath(path); }
     // The index of the first component of that class on the selected object.
@@ -74,7 +74,7 @@ struct InspectorFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(InspectorFixture, SavedEditsChangeExactlyThoseValuesInTheFile) {
+TEST_F(LiveEditorFixture, SavedEditsChangeExactlyThoseValuesInTheFile) {
     model->Select(Obj("Mission1/Room/Knife"));
     std::size_t image = ComponentOf("Image");
     EXPECT_TRUE(model->SetField(image, "m_Color", "#ff000080"));
@@ -86,7 +86,7 @@ TEST_F(InspectorFixture, SavedEditsChangeExactlyThoseValuesInTheFile) {
     EXPECT_FALSE(picture->m_RaycastTarget);
     ASSERT_EQ(model->Pending().size(), 1u);
 
-    game::InspectorModel::SaveReport report = model->Save();
+    game::LiveEditorModel::SaveReport report = model->Save();
     EXPECT_TRUE(report.refused.empty()) << report.refused.front();
     ASSERT_EQ(report.written.size(), 1u);
     EXPECT_TRUE(model->Pending().empty());
@@ -116,7 +116,7 @@ TEST_F(InspectorFixture, SavedEditsChangeExactlyThoseValuesInTheFile) {
     EXPECT_EQ(image2->m_Sprite->path, "Sprites/Level01/room_knife");
 }
 
-TEST_F(InspectorFixture, AnInstanceSavesItsLayoutWhereItIsPlacedAndNeverIntoTheInnerPrefab) {
+TEST_F(LiveEditorFixture, AnInstanceSavesItsLayoutWhereItIsPlacedAndNeverIntoTheInnerPrefab) {
     const std::string w0 = "Mission1/Room/BoxPop/Scene/Wheels/W0";
     ASSERT_NE(Obj(w0), nullptr);
     ASSERT_GT(Obj(w0)->ChildCount(), 0u);
@@ -128,7 +128,7 @@ TEST_F(InspectorFixture, AnInstanceSavesItsLayoutWhereItIsPlacedAndNeverIntoTheI
     ASSERT_GT(Obj(w0)->ChildCount(), 0u);
     model->Select(Obj(w0)->Child(0));  // a part inside the instance belongs to the wheel's own prefab
     model->SetActive(false);
-    game::InspectorModel::SaveReport report = model->Save();
+    game::LiveEditorModel::SaveReport report = model->Save();
     ASSERT_EQ(report.refused.size(), 1u);
     EXPECT_NE(report.refused[0].find("part of an instance of Prefabs/Common/LockWheel"), std::string::npos);
     EXPECT_EQ(report.written.size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(InspectorFixture, AnInstanceSavesItsLayoutWhereItIsPlacedAndNeverIntoTheI
     EXPECT_EQ(model->Pending().size(), 1u);  // the refused edit is kept, the saved one forgotten
 }
 
-TEST(InspectorInstances, FieldsOfAnInstanceAreRefusedAndNothingOfARefusedEditIsWritten) {
+TEST(LiveEditorInstances, FieldsOfAnInstanceAreRefusedAndNothingOfARefusedEditIsWritten) {
     testing_support::TempAssets files;
     const std::string inner = R"({"name": "Inner", "components": [{"type": "Image"}], "children": [{"name": "Part"}]})" "\n";
     const std::string outer = "{\n  \"name\": \"Outer\",\n  \"children\": [{\"name\": \"Inst\", \"prefab\": \"Prefabs/Inner\"}]\n}\n";
@@ -148,10 +148,10 @@ TEST(InspectorInstances, FieldsOfAnInstanceAreRefusedAndNothingOfARefusedEditIsW
     tr::NullPlatform platform{&files.Codec()};
     tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
     ASSERT_NE(engine.Prefabs().Instantiate("Prefabs/Outer", engine.GetScene().Root()), nullptr);
-    game::InspectorModel model(engine, files.Root());
+    game::LiveEditorModel model(engine, files.Root());
     model.Select(engine.GetScene().FindPath("Outer/Inst"));
     EXPECT_TRUE(model.SetField(0, "m_RaycastTarget", false));
-    game::InspectorModel::SaveReport report = model.Save();
+    game::LiveEditorModel::SaveReport report = model.Save();
     ASSERT_EQ(report.refused.size(), 1u);
     EXPECT_NE(report.refused[0].find("overrides only its name, active flag and layout"), std::string::npos);
     EXPECT_TRUE(report.written.empty());
@@ -159,7 +159,7 @@ TEST(InspectorInstances, FieldsOfAnInstanceAreRefusedAndNothingOfARefusedEditIsW
     EXPECT_EQ(ReadText(fs::path(files.Root()) / "Prefabs/Inner.json"), inner);
 }
 
-TEST_F(InspectorFixture, AValueThatDoesNotReadChangesNothing) {
+TEST_F(LiveEditorFixture, AValueThatDoesNotReadChangesNothing) {
     model->Select(Obj("Mission1/Room/Knife"));
     std::size_t image = ComponentOf("Image");
     tr::LogCapture log;
@@ -175,7 +175,7 @@ TEST_F(InspectorFixture, AValueThatDoesNotReadChangesNothing) {
     EXPECT_EQ(ReadText(mission), original);
 }
 
-TEST(InspectorPick, FindsTheTopMostDrawnObjectUnderThePointer) {
+TEST(LiveEditorPick, FindsTheTopMostDrawnObjectUnderThePointer) {
     testing_support::TempAssets files;
     files.Write("Prefabs/Stack.json", R"({"name": "Stack", "components": [{"type": "Canvas"}], "children": [
       {"name": "Back", "layout": {"size": [400, 400]}, "components": [{"type": "Image"}]},
@@ -187,7 +187,7 @@ TEST(InspectorPick, FindsTheTopMostDrawnObjectUnderThePointer) {
     tr::NullPlatform platform{&files.Codec()};
     tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
     ASSERT_NE(engine.Prefabs().Instantiate("Prefabs/Stack", engine.GetScene().Root()), nullptr);
-    game::InspectorModel model(engine, files.Root());
+    game::LiveEditorModel model(engine, files.Root());
     tr::Camera camera = engine.MainCamera();
     struct Case {
         tr::Vec2 world;
@@ -204,7 +204,7 @@ TEST(InspectorPick, FindsTheTopMostDrawnObjectUnderThePointer) {
     EXPECT_EQ(corners[2].y, camera.WorldToScreen({200, 100}).y);
 }
 
-TEST(InspectorOption, ComesOnlyWithTheTestersBuild) {
+TEST(LiveEditorOption, ComesOnlyWithTheTestersBuild) {
     std::string error;
     EXPECT_FALSE(tr::ParseOptions({"--inspect"}, error));
     EXPECT_EQ(error, "--inspect needs --dev");

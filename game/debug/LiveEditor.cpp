@@ -1,4 +1,4 @@
-#include "game/debug/Inspector.h"
+#include "game/debug/LiveEditor.h"
 
 #include <imgui.h>
 
@@ -62,12 +62,12 @@ bool InputString(const char* label, const tr::Json& value, std::string& out) {
 
 }  // namespace
 
-void Inspector::Start() {
+void LiveEditor::Start() {
     tr::Engine* engine = tr::Engine::Current();
-    if (engine) m_model = std::make_unique<InspectorModel>(*engine, saveRoot);
+    if (engine) m_model = std::make_unique<LiveEditorModel>(*engine, saveRoot);
 }
 
-void Inspector::OnGui() {
+void LiveEditor::OnGui() {
     tr::Engine* engine = tr::Engine::Current();
     if (!m_model || !engine) return;
     const ImGuiIO& io = ImGui::GetIO();
@@ -75,7 +75,7 @@ void Inspector::OnGui() {
     ImGui::SetNextWindowBgAlpha(0.88f);
     ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - width, 0), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(width, io.DisplaySize.y), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Inspector")) {
+    if (ImGui::Begin("Live editor")) {
         ImGui::TextDisabled("Alt+click: select   Alt+drag: move (corner: size)");
         if (ImGui::BeginChild("Tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.4f), true)) {
             tr::SceneObject& root = engine->GetScene().Root();
@@ -88,7 +88,7 @@ void Inspector::OnGui() {
     HandleScenePointer();
 }
 
-void Inspector::DrawTree(tr::SceneObject& object) {
+void LiveEditor::DrawTree(tr::SceneObject& object) {
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
     if (object.ChildCount() == 0) flags |= ImGuiTreeNodeFlags_Leaf;
     if (&object == m_model->Selected()) flags |= ImGuiTreeNodeFlags_Selected;
@@ -108,10 +108,10 @@ void Inspector::DrawTree(tr::SceneObject& object) {
     }
 }
 
-void Inspector::DrawSelected() {
+void LiveEditor::DrawSelected() {
     tr::SceneObject* o = m_model->Selected();
     if (ImGui::Button("Save to prefab")) m_report = [&] {
-        InspectorModel::SaveReport r = m_model->Save();
+        LiveEditorModel::SaveReport r = m_model->Save();
         std::vector<std::string> lines;
         for (auto& w : r.written) lines.push_back("saved " + w);
         for (auto& x : r.refused) lines.push_back("not saved: " + x);
@@ -138,11 +138,11 @@ void Inspector::DrawSelected() {
     DrawFields();
 }
 
-void Inspector::DrawFields() {
-    std::vector<InspectorModel::FieldRow> rows = m_model->Fields();
+void LiveEditor::DrawFields() {
+    std::vector<LiveEditorModel::FieldRow> rows = m_model->Fields();
     std::size_t shownComponent = static_cast<std::size_t>(-1);
     bool open = false;
-    for (const InspectorModel::FieldRow& row : rows) {
+    for (const LiveEditorModel::FieldRow& row : rows) {
         if (row.component != shownComponent) {
             shownComponent = row.component;
             ImGui::PushID(static_cast<int>(row.component));
@@ -159,40 +159,40 @@ void Inspector::DrawFields() {
             edited = true;
         };
         switch (row.kind) {
-            case InspectorModel::Kind::Integer: {
+            case LiveEditorModel::Kind::Integer: {
                 int v = row.value.is_number() ? row.value.get<int>() : 0;
                 if (ImGui::InputInt(label, &v)) edit(v);
                 break;
             }
-            case InspectorModel::Kind::Number: {
+            case LiveEditorModel::Kind::Number: {
                 float v = row.value.is_number() ? row.value.get<float>() : 0;
                 if (ImGui::DragFloat(label, &v, 0.01f)) edit(v);
                 break;
             }
-            case InspectorModel::Kind::Flag: {
+            case LiveEditorModel::Kind::Flag: {
                 bool v = row.value.is_boolean() && row.value.get<bool>();
                 if (ImGui::Checkbox(label, &v)) edit(v);
                 break;
             }
-            case InspectorModel::Kind::Pair: {
+            case LiveEditorModel::Kind::Pair: {
                 float v[2] = {0, 0};
                 if (row.value.is_array() && row.value.size() == 2) v[0] = row.value[0].get<float>(), v[1] = row.value[1].get<float>();
                 if (ImGui::DragFloat2(label, v, 1.0f)) edit(tr::Json::array({v[0], v[1]}));
                 break;
             }
-            case InspectorModel::Kind::Colour: {
+            case LiveEditorModel::Kind::Colour: {
                 float c[4] = {1, 1, 1, 1};
                 ParseColour(row.value, c);
                 if (ImGui::ColorEdit4(label, c)) edit(ColourText(c));
                 break;
             }
-            case InspectorModel::Kind::Text:
-            case InspectorModel::Kind::Sprite: {
+            case LiveEditorModel::Kind::Text:
+            case LiveEditorModel::Kind::Sprite: {
                 std::string text;
-                if (InputString(label, row.value, text)) edit(row.kind == InspectorModel::Kind::Sprite && text.empty() ? tr::Json() : tr::Json(text));
+                if (InputString(label, row.value, text)) edit(row.kind == LiveEditorModel::Kind::Sprite && text.empty() ? tr::Json() : tr::Json(text));
                 break;
             }
-            case InspectorModel::Kind::Choice: {
+            case LiveEditorModel::Kind::Choice: {
                 std::string current = row.value.is_string() ? row.value.get<std::string>() : row.value.dump();
                 if (ImGui::BeginCombo(label, current.c_str())) {
                     for (const std::string& choice : row.choices)
@@ -201,7 +201,7 @@ void Inspector::DrawFields() {
                 }
                 break;
             }
-            case InspectorModel::Kind::Other: {
+            case LiveEditorModel::Kind::Other: {
                 std::string text = row.value.dump();
                 if (text.size() > 60) text = text.substr(0, 57) + "...";
                 ImGui::TextDisabled("%s: %s", label, text.c_str());
@@ -214,7 +214,7 @@ void Inspector::DrawFields() {
     }
 }
 
-void Inspector::HandleScenePointer() {
+void LiveEditor::HandleScenePointer() {
     tr::Engine* engine = tr::Engine::Current();
     const ImGuiIO& io = ImGui::GetIO();
     tr::Vec2 pointer = PointerOnScreen();
@@ -249,7 +249,7 @@ void Inspector::HandleScenePointer() {
     }
 }
 
-void Inspector::DrawOutline(const tr::SceneObject& object, unsigned colour, bool handles) {
+void LiveEditor::DrawOutline(const tr::SceneObject& object, unsigned colour, bool handles) {
     std::vector<tr::Vec2> corners = m_model->ScreenCorners(object);
     if (corners.size() != 4) return;
     ImDrawList* draw = ImGui::GetForegroundDrawList();

@@ -1,4 +1,4 @@
-#include "game/debug/InspectorModel.h"
+#include "game/debug/LiveEditorModel.h"
 
 #include <cmath>
 #include <filesystem>
@@ -42,8 +42,8 @@ bool PointerTo(const tr::Json& root, const tr::Json* target, std::string& out) {
 }
 
 // The kind of editor a field's schema asks for.
-InspectorModel::Kind KindOf(const tr::Json& schema, const tr::ClassRegistry& registry, std::vector<std::string>& choices) {
-    using Kind = InspectorModel::Kind;
+LiveEditorModel::Kind KindOf(const tr::Json& schema, const tr::ClassRegistry& registry, std::vector<std::string>& choices) {
+    using Kind = LiveEditorModel::Kind;
     const tr::Json* s = &schema;
     if (s->contains("anyOf") && (*s)["anyOf"].is_array() && !(*s)["anyOf"].empty()) s = &(*s)["anyOf"][0];
     if (s->contains("$ref")) {
@@ -119,12 +119,12 @@ bool WriteFile(const std::string& file, const std::string& text) {
 
 }  // namespace
 
-InspectorModel::InspectorModel(tr::Engine& engine, std::string saveRoot) : m_engine(engine), m_saveRoot(std::move(saveRoot)) {}
+LiveEditorModel::LiveEditorModel(tr::Engine& engine, std::string saveRoot) : m_engine(engine), m_saveRoot(std::move(saveRoot)) {}
 
-void InspectorModel::Select(tr::SceneObject* object) { m_selected = object; }
-tr::SceneObject* InspectorModel::Selected() const { return m_selected.Get(); }
+void LiveEditorModel::Select(tr::SceneObject* object) { m_selected = object; }
+tr::SceneObject* LiveEditorModel::Selected() const { return m_selected.Get(); }
 
-tr::SceneObject* InspectorModel::PickAt(tr::Vec2 screen) const {
+tr::SceneObject* LiveEditorModel::PickAt(tr::Vec2 screen) const {
     tr::Camera camera = m_engine.MainCamera();
     tr::Vec2 world = camera.ScreenToWorld(screen);
     tr::SceneObject* found = nullptr;
@@ -141,14 +141,14 @@ tr::SceneObject* InspectorModel::PickAt(tr::Vec2 screen) const {
     return found;
 }
 
-std::vector<tr::Vec2> InspectorModel::ScreenCorners(const tr::SceneObject& object) const {
+std::vector<tr::Vec2> LiveEditorModel::ScreenCorners(const tr::SceneObject& object) const {
     tr::Camera camera = m_engine.MainCamera();
     std::vector<tr::Vec2> out;
     for (tr::Vec2 corner : object.Layout().WorldCorners()) out.push_back(camera.WorldToScreen(corner));
     return out;
 }
 
-std::string InspectorModel::SourceFile(const tr::SceneObject& object) const {
+std::string LiveEditorModel::SourceFile(const tr::SceneObject& object) const {
     const tr::PrefabSource* src = object.prefabSource.get();
     if (!src || !src->prefab) return "made at run time";
     const tr::PrefabSource* top = PrefabTop(object)->prefabSource.get();
@@ -159,7 +159,7 @@ std::string InspectorModel::SourceFile(const tr::SceneObject& object) const {
     return src->prefab->path + ".json";
 }
 
-std::vector<InspectorModel::FieldRow> InspectorModel::Fields() const {
+std::vector<LiveEditorModel::FieldRow> LiveEditorModel::Fields() const {
     std::vector<FieldRow> rows;
     tr::SceneObject* o = Selected();
     if (!o) return rows;
@@ -184,25 +184,25 @@ std::vector<InspectorModel::FieldRow> InspectorModel::Fields() const {
     return rows;
 }
 
-InspectorModel::Edit& InspectorModel::EditOf(tr::SceneObject& object) {
+LiveEditorModel::Edit& LiveEditorModel::EditOf(tr::SceneObject& object) {
     Edit& e = m_edits[Key(object)];
     e.object = &object;
     e.label = object.Path();
     return e;
 }
 
-bool InspectorModel::SetField(std::size_t component, const std::string& field, const tr::Json& value) {
+bool LiveEditorModel::SetField(std::size_t component, const std::string& field, const tr::Json& value) {
     tr::SceneObject* o = Selected();
     tr::Component* c = o ? o->ComponentAt(component) : nullptr;
     const tr::ClassRegistry& registry = m_engine.Registry();
     const tr::ClassInfo* cls = c ? registry.ClassOf(*c) : nullptr;
     const tr::FieldInfo* f = cls ? registry.FindField(*cls, field) : nullptr;
     if (!f) {
-        tr::Log::Error("inspector: no field '" + field + "' on component " + std::to_string(component) +
+        tr::Log::Error("live editor: no field '" + field + "' on component " + std::to_string(component) +
                        (o ? " of '" + o->Path() + "'" : std::string(" (nothing selected)")));
         return false;
     }
-    tr::LoadContext ctx(m_engine.Registry(), m_engine.Assets(), "inspector");
+    tr::LoadContext ctx(m_engine.Registry(), m_engine.Assets(), "live editor");
     ctx.objectPath = o->Path();
     ctx.componentType = cls->name;
     tr::FieldScope scope(ctx, field);
@@ -222,28 +222,28 @@ bool InspectorModel::SetField(std::size_t component, const std::string& field, c
     return true;
 }
 
-void InspectorModel::SetPosition(tr::Vec2 position) {
+void LiveEditorModel::SetPosition(tr::Vec2 position) {
     tr::SceneObject* o = Selected();
     if (!o) return;
     o->Layout().anchoredPosition = {std::round(position.x), std::round(position.y)};
     EditOf(*o).position = true;
 }
 
-void InspectorModel::SetSize(tr::Vec2 size) {
+void LiveEditorModel::SetSize(tr::Vec2 size) {
     tr::SceneObject* o = Selected();
     if (!o) return;
     o->Layout().sizeDelta = {std::round(size.x), std::round(size.y)};
     EditOf(*o).size = true;
 }
 
-void InspectorModel::SetActive(bool active) {
+void LiveEditorModel::SetActive(bool active) {
     tr::SceneObject* o = Selected();
     if (!o) return;
     o->SetActive(active);
     EditOf(*o).active = true;
 }
 
-std::vector<std::string> InspectorModel::Pending() const {
+std::vector<std::string> LiveEditorModel::Pending() const {
     std::vector<std::string> lines;
     for (auto& [key, e] : m_edits) {
         std::string what;
@@ -256,7 +256,7 @@ std::vector<std::string> InspectorModel::Pending() const {
     return lines;
 }
 
-InspectorModel::SaveReport InspectorModel::Save() {
+LiveEditorModel::SaveReport LiveEditorModel::Save() {
     SaveReport report;
     const tr::ClassRegistry& registry = m_engine.Registry();
     // Each file once, with every edit that lands in it.
@@ -381,8 +381,8 @@ InspectorModel::SaveReport InspectorModel::Save() {
         }
         if (!keep) m_edits.erase(it);
     }
-    for (const std::string& line : report.refused) tr::Log::Warning("inspector: " + line);
-    for (const std::string& line : report.written) tr::Log::Info("inspector: saved " + line);
+    for (const std::string& line : report.refused) tr::Log::Warning("live editor: " + line);
+    for (const std::string& line : report.written) tr::Log::Info("live editor: saved " + line);
     return report;
 }
 

@@ -525,7 +525,7 @@ TEST_F(Level10, ALevelStartedAgainBeginsFromScratchWithItsOpeningStory) {
     ASSERT_TRUE(Obj(kChat)->ActiveInHierarchy());
     EXPECT_EQ(Get<Window_Chat>(kChat)->m_datas->m_NPCChatData[0].m_NPCTextId, "M10_OPEN_01");
     Tap(kChat + "/Catcher");  // the first line, typed out whole
-    EXPECT_EQ(Get<Window_Chat>(kChat)->m_ContentText->GetText(), "Just before dawn. The back room of the harbour tavern.");
+    EXPECT_EQ(Get<Window_Chat>(kChat)->m_ContentText->GetText(), "Just before dawn. Ashore, Ada slips into the harbour tavern's back room, and the door clicks shut behind her.");
     ReadStory();
     EXPECT_EQ(Mission()->LitCount(), 0);
     EXPECT_FALSE(Mission()->m_OpenDoor);

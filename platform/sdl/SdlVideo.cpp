@@ -227,7 +227,9 @@ void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int hei
         SDL_Rect fill{limit.x, limit.y, limit.w, limit.h};
         SDL_RenderSetClipRect(m_renderer, &fill);
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);  // a plain fill, not a blend
         SDL_RenderFillRect(m_renderer, &fill);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         DrawWithin(list, box, limit);
     }
 }
@@ -271,7 +273,9 @@ void SdlVideo::DrawWithin(const DrawList& list, const Letterbox& box, const Pixe
             // in its place among the quads, so what came before goes out first.
             Flush(batchTexture);
             SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+            if (colour.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);  // same pixels, no blend
             SDL_RenderFillRectF(m_renderer, &rect);
+            if (colour.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
             continue;
         }
         if (m_copies && texture && CopyAtSize(cmd, texture, box, clipRect, batchTexture)) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "platform/sdl/Letterbox.h"
 
 namespace tr {
 
@@ -16,5 +17,11 @@ void Premultiply(std::vector<std::uint32_t>& pixels);
 /// multiplied, alpha too), over the 0x..RRGGBB pixels of `dst` (pitches in pixels), as SDL's
 /// modulated blend does, to within a step or two per channel.
 void BlendOver(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int srcPitch, int w, int h, Rgba8 tint);
+
+/// The same for a picture scaled with bilinear filtering: `src` (srcWidth x srcHeight) stretched
+/// over `to` (screen pixels, may be fractional), blending only the screen pixels of `area`, which
+/// must lie inside the screen.
+void BlendScaledOver(std::uint32_t* screen, int pitch, const PixelRect& area, const Rect& to, const std::uint32_t* src,
+                     int srcWidth, int srcHeight, Rgba8 tint);
 
 }  // namespace tr

@@ -337,26 +337,43 @@ bool SdlVideo::CopyAtSize(const DrawCommand& cmd, SDL_Texture* texture, const Le
     to.w = static_cast<int>(std::lround(b.x)) - to.x;
     to.h = static_cast<int>(std::lround(b.y)) - to.y;
     Rect uv{v[1].uv.x, v[1].uv.y, v[3].uv.x - v[1].uv.x, v[3].uv.y - v[1].uv.y};
-    const ScaledCopies::Copy* copy = m_copies->Get(cmd.texture, texture, uv, to.w, to.h);
-    if (!copy) return false;
-    Flush(batch);  // what came before goes out first
-    SDL_RenderSetClipRect(m_renderer, &clip);  // making a copy may have changed it
     const Color& c = v[0].color;
-    Rgba8 tint{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    SDL_Surface* screen = copy->pixels.empty() || SDL_GetRenderTarget(m_renderer) ? nullptr : SDL_GetWindowSurface(m_window);
-    if (screen && screen->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(screen)) {
-        // A translucent picture is blended straight into the window, after what is queued.
-        SDL_Rect part;
-        if (!SDL_IntersectRect(&to, &clip, &part)) return true;
-        SDL_RenderFlush(m_renderer);
-        auto* dst = static_cast<std::uint32_t*>(screen->pixels) + static_cast<long>(part.y) * (screen->pitch / 4) + part.x;
-        const std::uint32_t* src = copy->pixels.data() + static_cast<long>(part.y - to.y) * to.w + (part.x - to.x);
-        BlendOver(dst, screen->pitch / 4, src, to.w, part.w, part.h, tint);
-        return true;
+    const Rgba8 tint{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    // Soft pictures are blended straight into the window, after what is queued for it.
+    SDL_Surface* screen = SDL_GetRenderTarget(m_renderer) ? nullptr : SDL_GetWindowSurface(m_window);
+    if (screen && (screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen))) screen = nullptr;
+    SDL_Rect part;
+    const bool shows = SDL_IntersectRect(&to, &clip, &part);
+
+    if (const ScaledCopies::Copy* copy = m_copies->Get(cmd.texture, texture, uv, to.w, to.h)) {
+        Flush(batch);  // what came before goes out first
+        SDL_RenderSetClipRect(m_renderer, &clip);  // making a copy may have changed it
+        if (screen && !copy->pixels.empty()) {
+            if (!shows) return true;
+            SDL_RenderFlush(m_renderer);
+            auto* dst = static_cast<std::uint32_t*>(screen->pixels) + static_cast<long>(part.y) * (screen->pitch / 4) + part.x;
+            const std::uint32_t* src = copy->pixels.data() + static_cast<long>(part.y - to.y) * to.w + (part.x - to.x);
+            BlendOver(dst, screen->pitch / 4, src, to.w, part.w, part.h, tint);
+            return true;
+        }
+        SDL_SetTextureColorMod(copy->texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(copy->texture, tint.a);
+        return SDL_RenderCopy(m_renderer, copy->texture, nullptr, &to) == 0;
     }
-    SDL_SetTextureColorMod(copy->texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(copy->texture, tint.a);
-    return SDL_RenderCopy(m_renderer, copy->texture, nullptr, &to) == 0;
+    // A soft picture changing size (a pulse, a zoom) gets no copy at each size: it is scaled from
+    // one at its own size instead.
+    if (!screen) return false;
+    const int ownW = static_cast<int>(std::lround(uv.w * cmd.texture->Width()));
+    const int ownH = static_cast<int>(std::lround(uv.h * cmd.texture->Height()));
+    const ScaledCopies::Copy* own = m_copies->Get(cmd.texture, texture, uv, ownW, ownH);
+    if (!own || own->pixels.empty()) return false;
+    Flush(batch);
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    if (!shows) return true;
+    SDL_RenderFlush(m_renderer);
+    BlendScaledOver(static_cast<std::uint32_t*>(screen->pixels), screen->pitch / 4, {part.x, part.y, part.w, part.h},
+                    {a.x, a.y, b.x - a.x, b.y - a.y}, own->pixels.data(), ownW, ownH, tint);
+    return true;
 }
 
 void SdlVideo::Flush(SDL_Texture* texture) {

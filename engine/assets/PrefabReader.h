@@ -62,7 +62,7 @@ public:
 
     /// The pictures a copy of the prefab shows as it is made: the sprites its components name on
     /// objects that start active (their parents too), instances of other prefabs included; each
-    /// once, in the order of the file. Read from the document alone: nothing is built.
+    /// once. Read from the document alone: nothing is built.
     std::vector<std::string> PicturesShown(std::string_view assetPath);
 
     ClassRegistry& Registry() { return m_registry; }

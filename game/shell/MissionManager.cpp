@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "game/shell/AppConst.h"
 #include "game/framework/MissionBase.h"
 #include "game/shell/PrefabCopy.h"
+#include "game/shell/UIRoot.h"
 
 namespace game {
 
@@ -61,7 +63,11 @@ void MissionManager::Update(float) {
         // By now the level's first frame is drawn and uploaded, and the left level's textures are gone.
         assets.TrimFreedMemory();
         if (m_ahead) {
-            assets.DecodeAhead(engine->Prefabs().PicturesShown(AppConst::MissionAsset(*m_ahead)));
+            std::vector<std::string> pictures = engine->Prefabs().PicturesShown(AppConst::MissionAsset(*m_ahead));
+            // The level change draws the overlay's dark mask over the new level's first frames.
+            if (UIRoot* ui = UIRoot::Instance)
+                if (tr::Image* mask = ui->m_DarkMaskImage.Get(); mask && mask->GetSprite()) pictures.push_back(mask->GetSprite()->path);
+            assets.DecodeAhead(pictures);
             m_aheadStarted = true;
         }
     }

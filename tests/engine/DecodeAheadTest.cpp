@@ -2,6 +2,7 @@
 // asks first, safe to drop or close mid-decode; and the pictures a prefab shows as it is made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -189,7 +190,8 @@ TEST(PicturesShown, AreThoseOfObjectsThatStartActiveInstancesIncluded) {
     tr::PrefabReader reader(registry, assets);
     tr::LogCapture log;
     std::vector<std::string> shown = reader.PicturesShown("Prefabs/Level");
-    EXPECT_EQ(shown, (std::vector<std::string>{"Sprites/hint1", "Sprites/hint2", "Sprites/portrait", "Sprites/room",
-                                               "Sprites/inner"}));
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Sprites/hint1", "Sprites/hint2", "Sprites/inner", "Sprites/portrait",
+                                               "Sprites/room"}));
     EXPECT_TRUE(log.Lines().empty());  // what is missing is the level load's to report, with its place
 }

@@ -6,7 +6,8 @@
 //    after going back to the start window, and after handing freed memory back once more.
 //  - NextLevelEntry/N: in level N - 1, once its next level's pictures could be decoded ahead
 //    (played for a second), the player leaves: the time from leaving to level N's first drawn
-//    frame, beside its floor, reading and decoding those pictures serially, measured in the same run.
+//    frame, beside its floor, reading and decoding those pictures serially, measured in the same run,
+//    and how many of the pictures drawn were decoded on entering (none, when all were made ahead).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -168,7 +169,7 @@ void BM_NextLevelEntry(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     const game::MissionName before = *game::MissionFromIndex(level - 2);
     double entry = 0, floor = 0;
-    int runs = 0, pictures = 0;
+    int runs = 0, pictures = 0, decoded = 0;
     for (auto _ : state) {
         Launch run("entry" + std::to_string(level));
         tr::Engine& engine = *run.engine;
@@ -176,6 +177,9 @@ void BM_NextLevelEntry(benchmark::State& state) {
         game::GameManager::Instance->StartMission(before);
         for (int i = 0; i < 60; ++i) engine.Step(kStep, true);  // the level before, played for a second
         engine.Assets().WaitAhead();
+        std::set<const tr::Texture*> ready;  // pictures whose pixels are made or uploaded already
+        for (const tr::SpritePtr& s : engine.Assets().LoadedSprites())
+            if (s->texture->PixelsReady()) ready.insert(s->texture.get());
 
         auto start = Clock::now();
         game::GameManager::Instance->GoNext();  // what leaving the room does
@@ -184,12 +188,15 @@ void BM_NextLevelEntry(benchmark::State& state) {
         std::vector<tr::SpritePtr> drawn = DrawnSprites(engine);
         floor += SerialDecodeMs(engine, drawn);
         pictures = static_cast<int>(drawn.size());
+        decoded = 0;
+        for (const tr::SpritePtr& s : drawn) decoded += ready.count(s->texture.get()) ? 0 : 1;
         ++runs;
     }
     state.counters["entry_ms"] = entry / runs;
     state.counters["entry_floor_ms"] = floor / runs;
     state.counters["entry_ratio"] = entry / floor;
     state.counters["entry_pictures"] = pictures;
+    state.counters["entry_decoded"] = decoded;  // of those, the ones decoded as the level was entered
 }
 
 /// One benchmark per level whose prefab (and, for the memory, walkthrough) ships.

@@ -18,6 +18,8 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/PrefabReader.h"
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "engine/runner/GesturePointer.h"
@@ -199,6 +201,29 @@ void BM_NextLevelEntry(benchmark::State& state) {
     state.counters["entry_decoded"] = decoded;  // of those, the ones decoded as the level was entered
 }
 
+// The main thread's share of starting the decoding ahead of a level: reading its prefab (not read
+// before), finding the pictures it shows first and loading their sprites. It happens in one frame
+// of the level before.
+void BM_StartDecodeAhead(benchmark::State& state) {
+    tr::Log::SetEchoToStderr(false);
+    const std::string prefab = game::AppConst::MissionAsset(*game::MissionFromIndex(static_cast<int>(state.range(0)) - 1));
+    tr::SdlImageCodec codec;
+    int pictures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto assets = std::make_unique<tr::AssetStore>(TR_BUILD_ASSETS, &codec);
+        tr::ClassRegistry registry;
+        tr::PrefabReader reader(registry, *assets);
+        state.ResumeTiming();
+        assets->DecodeAhead(reader.PicturesShown(prefab));
+        state.PauseTiming();
+        pictures = static_cast<int>(assets->HeldAhead().size());
+        assets.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pictures"] = pictures;
+}
+
 /// One benchmark per level whose prefab (and, for the memory, walkthrough) ships.
 const bool registered = [] {
     for (int n = 1; n <= 10; ++n) {
@@ -207,6 +232,7 @@ const bool registered = [] {
         if (!fs::exists(file)) continue;
         if (fs::exists(WalkthroughFile(n)))
             benchmark::RegisterBenchmark("WalkthroughMemory", BM_WalkthroughMemory)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
+        if (n > 1) benchmark::RegisterBenchmark("StartDecodeAhead", BM_StartDecodeAhead)->Arg(n)->Unit(benchmark::kMillisecond);
         if (n > 1)
             benchmark::RegisterBenchmark("NextLevelEntry", BM_NextLevelEntry)
                 ->Arg(n)

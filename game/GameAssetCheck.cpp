@@ -94,6 +94,22 @@ void CheckTextIds(tr::Engine& engine) {
             if (c >= it->second->Texts.size() || it->second->Texts[c].empty())
                 tr::Log::Error(where + ": text id '" + id + "' has no " + kLanguages[c] + " text");
     };
+    // A speaker's name is repeated per level so each level stands alone; every repeat must read as
+    // the first one, in each language.
+    std::map<std::string, const LanguageInfo*> firstName;  // by the stem after "_NAME_"
+    for (const LanguageInfo& info : infos.Infos) {
+        std::size_t at = info.ID.find("_NAME_");
+        if (info.ID.empty() || info.ID[0] != 'M' || at == std::string::npos) continue;
+        const LanguageInfo*& first = firstName[info.ID.substr(at + 6)];
+        if (!first) {
+            first = &info;
+            continue;
+        }
+        for (std::size_t c = 0; c < kLanguageColumns && c < info.Texts.size() && c < first->Texts.size(); ++c)
+            if (!info.Texts[c].empty() && !first->Texts[c].empty() && info.Texts[c] != first->Texts[c])
+                tr::Log::Error(table + ": " + info.ID + " is '" + info.Texts[c] + "' in " + kLanguages[c] + ", but " + first->ID +
+                               " is '" + first->Texts[c] + "': a speaker is spelt alike in every level");
+    }
     for (TextID id : {TextID::CloseMissionText, TextID::Yes, TextID::Cancel, TextID::FullTip, TextID::Congratulations,
                       TextID::OverMission, TextID::UnlockAll, TextID::WipeSettings})
         check("interface", std::to_string(static_cast<int>(id)));

@@ -11,7 +11,8 @@ namespace game {
 void CheckTouchTargets(tr::Engine& engine);
 
 /// Every text id a level's dialogues name, and every interface text, is in the text table with a
-/// text in each of the seven languages; the list of words kept together, when there is one, reads.
+/// text in each of the seven languages; a speaker's name (M<level>_NAME_<who>) reads the same in
+/// every level; the list of words kept together, when there is one, reads.
 void CheckTextIds(tr::Engine& engine);
 
 /// Every item name in a level's data (pickups, combine and split rules, bag-popup bindings, the

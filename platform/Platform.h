@@ -27,6 +27,7 @@ struct InputFrame {
     PointerSample pointer;
     bool quit = false;  // window closed
     int backPresses = 0;  // Escape key or a phone's back button
+    bool redraw = false;  // the window was shown, uncovered or resized: draw it all again
 };
 
 class IVideo {
@@ -36,11 +37,20 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     /// Draws the canvas (referenceSize units, origin at its centre) letterboxed into the screen.
     virtual void Render(const DrawList& list, Vec2 referenceSize) = 0;
+    /// Draws only the given canvas rectangles over the frame the screen still shows, where
+    /// `list` differs from the last one drawn; false when this backend cannot (its screen does
+    /// not keep the last frame), and then nothing was drawn.
+    virtual bool RenderChanged(const DrawList& /*list*/, Vec2 /*referenceSize*/, const std::vector<Rect>& /*areas*/) {
+        return false;
+    }
     /// Shows the rendered frame with the debug GUI drawn over it; the frame loop calls it once
     /// per drawn frame, after the debug pass. Backends without a screen do nothing.
     virtual void Present() {}
     /// False while the window is hidden or minimised: nothing needs drawing then.
     virtual bool IsVisible() const { return true; }
+    /// True when Present waits for the display's next refresh; otherwise the frame loop keeps
+    /// the pace itself.
+    virtual bool PacesFrames() const { return true; }
     /// Writes what the last Render drew as a PNG; false with a log line on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
 };

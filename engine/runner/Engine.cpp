@@ -1,6 +1,7 @@
 #include "engine/runner/Engine.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/PendingPixels.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -66,7 +67,9 @@ bool Engine::SaveScreenshot(const std::string& file) {
 void Engine::Step(float dt, bool render) {
     m_input.backPresses = 0;
     m_input.quit = false;
+    m_input.redraw = false;
     if (m_platform.input) m_platform.input->Poll(m_input);
+    m_redrawAll = m_redrawAll || m_input.redraw;  // kept while the window is hidden
     Camera camera = MainCamera();
     Canvas::SetScreenSize(camera.screenSize);
 
@@ -81,12 +84,19 @@ void Engine::Step(float dt, bool render) {
         BuildDrawList(*m_scene, m_drawList);
         // A frame that would show what the screen shows already is not drawn again; the debug
         // GUI follows the pointer on its own, so while it is there every frame is drawn.
-        m_drew = !m_drawnOnce || !m_drawList.DrawsLike(m_shown) || IGuiPass::Instances() > 0 || debugPass;
+        bool overlay = IGuiPass::Instances() > 0 || debugPass;
+        bool whole = !m_drawnOnce || m_redrawAll || overlay;
+        m_drew = whole || !m_drawList.DrawsLike(m_shown);
         if (m_drew) {
+            // Only what changed is drawn again where the screen keeps its last frame.
+            std::optional<std::vector<Rect>> changed;
+            if (!whole) changed = ChangedAreas(m_shown, m_drawList, kReference);
             MakePendingPixels(m_drawList);  // the pictures this frame shows first, side by side
-            if (m_platform.video) m_platform.video->Render(m_drawList, kReference);
+            if (m_platform.video && !(changed && m_platform.video->RenderChanged(m_drawList, kReference, *changed)))
+                m_platform.video->Render(m_drawList, kReference);
             m_shown = m_drawList;
             m_drawnOnce = true;
+            m_redrawAll = false;
         }
     }
     if (debugPass) debugPass();

@@ -82,6 +82,7 @@ private:
     DrawList m_drawList;
     DrawList m_shown;  // what the screen shows: the last list drawn
     bool m_drawnOnce = false, m_drew = false;
+    bool m_redrawAll = false;  // the window lost what it showed: the next frame is drawn whole
     InputFrame m_input;
     bool m_firstFrameDone = false;
 };

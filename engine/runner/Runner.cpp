@@ -177,7 +177,9 @@ int Run(const Options& o, Platform platform, const GameHooks& hooks) {
             bool visible = !platform.video || platform.video->IsVisible();
             SafeStep(engine, dt, visible);
             if (engine.LastInput().quit) break;
-            if (!engine.DrewLastStep() && platform.input && sys) {
+            // A drawn frame waits here too when showing it did not wait for the display.
+            bool paced = engine.DrewLastStep() && (!platform.video || platform.video->PacesFrames());
+            if (!paced && platform.input && sys) {
                 double next = now + (visible ? kFixedStep : 0.1);
                 platform.input->WaitForEvents(next - sys->Seconds());
             }

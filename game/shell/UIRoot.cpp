@@ -193,6 +193,14 @@ void UIRoot::RefreshHudTouch() {
             img->SetClickable(free);
             img->SetColor(underWindow ? kHudBlockedTint : tr::Color::White());
         }
+    // The close buttons sit low, where the dialogue box is: under a window they would cover it and
+    // close the view behind the story, so they vanish until the window goes.
+    for (const tr::Ref<tr::SceneObject>& close : {m_PanelCloseGo, m_OtherCloseGo})
+        if (tr::SceneObject* go = close.Get())
+            if (tr::Image* img = go->GetComponent<tr::Image>()) {
+                img->SetClickable(!underWindow);
+                img->SetAlpha(underWindow ? 0 : 1);
+            }
 }
 
 void UIRoot::Btn_PanelClose() {

@@ -116,7 +116,7 @@ private:
     // Restarts the mask transition; `atBlack` runs once, when the screen is fully black.
     void DarkTransition(std::function<void()> atBlack);
     // The help and home buttons take no touches while the dialog box or a window that holds the
-    // player is up, and dim under such a window.
+    // player is up, and dim under such a window; the close buttons are hidden under such a window.
     void RefreshHudTouch();
     // True while the dialog box is shown, opening or closing.
     bool DialogShown() const;

@@ -34,7 +34,7 @@ void LogRecovery(void*, const char* fmt, ...) {
 }  // namespace
 
 SdlDebugGui::SdlDebugGui(SdlVideo& video) : m_video(video) {
-    m_video.SetOverlay([this] { DrawOverlay(); });
+    m_video.SetOverlay([this] { DrawOverlay(); }, [this] { return m_showing && m_context; });
 }
 
 SdlDebugGui::~SdlDebugGui() {

@@ -10,6 +10,7 @@ SdlInput::SdlInput(const SdlVideo& video) : m_video(video) {}
 void SdlInput::Poll(InputFrame& frame) {
     frame.quit = false;
     frame.backPresses = 0;
+    frame.redraw = false;
     bool changed = false;
     if (m_hasHeld) {
         Handle(m_held, frame, changed);  // the first change of a frame is always taken
@@ -32,6 +33,18 @@ bool SdlInput::Handle(const SDL_Event& e, InputFrame& frame, bool& changed) {
     switch (e.type) {
     case SDL_QUIT:
         frame.quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            frame.redraw = true;  // what the window showed is gone or no longer fits
+            break;
+        default:
+            break;
+        }
         break;
     case SDL_KEYDOWN:
         if (!e.key.repeat &&

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/BlendOver.h"
 #include "platform/sdl/Letterbox.h"
 
 namespace tr {
@@ -43,6 +44,25 @@ std::optional<Rgba8> UniformColour(const Texture& texture) {
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
+PixelRect Cut(const PixelRect& a, const PixelRect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Every pixel a canvas rectangle touches, and one more on each side: filtered pictures blend
+// into their neighbours.
+PixelRect CoveringPixels(const Letterbox& box, const Rect& r) {
+    Vec2 a = box.ToPixels({r.x, r.y}), b = box.ToPixels({r.x + r.w, r.y + r.h});
+    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))) - 1, y0 = static_cast<int>(std::floor(std::min(a.y, b.y))) - 1;
+    int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))) + 1, y1 = static_cast<int>(std::ceil(std::max(a.y, b.y))) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Meets(const PixelRect& r, float x0, float y0, float x1, float y1) {
+    return x1 >= r.x && x0 <= r.x + r.w && y1 >= r.y && y0 <= r.y + r.h;
+}
+
 }  // namespace
 
 SdlVideo::SdlVideo(const SdlOptions& options) : m_headless(options.headless), m_alive(std::make_shared<char>(0)) {
@@ -59,6 +79,9 @@ SdlVideo::SdlVideo(const SdlOptions& options) : m_headless(options.headless), m_
             Log::Error("window: SDL video is not running");
             return;
         }
+        // A software renderer shows its frames through the window's own surface, not through a
+        // second, GL-drawn copy of it: that copy costs a core and 100 MB where there is no GPU.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(1, options.windowWidth), std::max(1, options.windowHeight),
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -73,11 +96,27 @@ SdlVideo::SdlVideo(const SdlOptions& options) : m_headless(options.headless), m_
             if (!m_renderer) Log::Error(SdlError("software renderer"));
         }
     }
-    if (m_renderer) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (m_renderer) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
+            // Software drawing goes straight into the window's surface, which keeps the last
+            // frame between presents: a frame can then redraw only what changed.
+            m_keepsFrame = m_window && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        }
+        // Pictures kept at their drawn size in the window's own format copy one to one, the
+        // software renderer's fast path; other formats go the usual way.
+        SDL_Surface* screen = m_keepsFrame ? SDL_GetWindowSurface(m_window) : nullptr;
+        Uint32 format = screen ? screen->format->format : 0;
+        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)
+            m_copies = std::make_unique<ScaledCopies>(m_renderer, format, SDL_PIXELFORMAT_ARGB8888);
+    }
 }
 
 SdlVideo::~SdlVideo() {
     m_lastList.Clear();  // may hold the last references to textures of this renderer
+    m_copies.reset();    // its textures belong to the renderer
     m_alive.reset();     // from here on, texture deleters leave their SDL textures alone
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
@@ -102,9 +141,13 @@ void SdlVideo::Render(const DrawList& list, Vec2 referenceSize) {
     if (!m_renderer) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    Draw(list, referenceSize, w, h);
+    if (m_copies && PixelRect{0, 0, w, h} != m_drawnSize) m_copies->Clear();
+    Draw(list, referenceSize, w, h, nullptr);
     m_rendered = true;
     m_overlayOnSurface = false;
+    m_drawnSize = {0, 0, w, h};
+    m_presentRects.clear();
+    m_partialPending = false;
     if (m_headless) {
         SDL_RenderFlush(m_renderer);  // the surface now holds the frame
     } else {
@@ -113,11 +156,43 @@ void SdlVideo::Render(const DrawList& list, Vec2 referenceSize) {
     }
 }
 
+bool SdlVideo::RenderChanged(const DrawList& list, Vec2 referenceSize, const std::vector<Rect>& areas) {
+    if (!m_renderer || !m_keepsFrame || !m_rendered) return false;
+    // The overlay is drawn over whole frames only, and one shown last must be drawn over.
+    if (m_overlayShown || (m_overlay && (!m_overlayShowing || m_overlayShowing()))) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    if (PixelRect{0, 0, w, h} != m_drawnSize) return false;  // the surface is new: draw it all
+    Letterbox box = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)}, referenceSize);
+    std::vector<PixelRect> rects;
+    for (const Rect& area : areas) {
+        PixelRect r = Cut(CoveringPixels(box, area), box.Area());
+        if (!r.Empty()) rects.push_back(r);
+    }
+    Draw(list, referenceSize, w, h, &rects);
+    m_presentRects = std::move(rects);
+    m_partialPending = true;
+    m_lastList = list;
+    m_lastReference = referenceSize;
+    return true;
+}
+
 void SdlVideo::Present() {
     if (!m_renderer || !m_rendered) return;
+    m_lastPresentPartial = false;
+    if (m_copies) m_copies->EndFrame();
     if (m_headless) {
         if (!m_overlayOnSurface) DrawOverlay();
         SDL_RenderFlush(m_renderer);
+    } else if (m_partialPending) {
+        // Only the redrawn rectangles go to the screen; nothing at all when nothing changed.
+        m_partialPending = false;
+        m_lastPresentPartial = true;
+        SDL_RenderFlush(m_renderer);
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : m_presentRects) rects.push_back({r.x, r.y, r.w, r.h});
+        if (!rects.empty() && SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size())) != 0)
+            Log::Warning(SdlError("showing the changed rectangles"));
     } else {
         DrawOverlay();
         SDL_RenderPresent(m_renderer);
@@ -133,18 +208,35 @@ bool SdlVideo::IsVisible() const {
 void SdlVideo::DrawOverlay() {
     if (m_overlay) m_overlay();
     m_overlayOnSurface = m_headless;
+    m_overlayShown = m_overlay && (!m_overlayShowing || m_overlayShowing());
 }
 
-void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int height) {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-
+void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int height, const std::vector<PixelRect>* only) {
     Letterbox box = Letterbox::Fit({static_cast<float>(width), static_cast<float>(height)}, referenceSize);
     PixelRect area = box.Area();
-    if (area.Empty()) return;
-    SDL_Rect areaRect{area.x, area.y, area.w, area.h};
-    SDL_RenderSetClipRect(m_renderer, &areaRect);
+    if (!only) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        if (!area.Empty()) DrawWithin(list, box, area);
+        return;
+    }
+    for (const PixelRect& r : *only) {
+        PixelRect limit = Cut(r, area);
+        if (limit.Empty()) continue;
+        SDL_Rect fill{limit.x, limit.y, limit.w, limit.h};
+        SDL_RenderSetClipRect(m_renderer, &fill);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);  // a plain fill, not a blend
+        SDL_RenderFillRect(m_renderer, &fill);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        DrawWithin(list, box, limit);
+    }
+}
+
+void SdlVideo::DrawWithin(const DrawList& list, const Letterbox& box, const PixelRect& limit) {
+    SDL_Rect clipRect{limit.x, limit.y, limit.w, limit.h};
+    SDL_RenderSetClipRect(m_renderer, &clipRect);
 
     // Consecutive quads with the same texture go to SDL in one call.
     SDL_Texture* batchTexture = nullptr;
@@ -152,15 +244,23 @@ void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int hei
     for (const DrawCommand& cmd : list.Commands()) {
         if (cmd.kind != DrawCommand::Kind::Quad) {
             Flush(batchTexture);
-            PixelRect clip = cmd.clipActive ? box.ToPixelRect(cmd.clip) : area;
+            PixelRect clip = Cut(cmd.clipActive ? box.ToPixelRect(cmd.clip) : limit, limit);
             clipEmpty = clip.Empty();
             if (!clipEmpty) {
-                SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
-                SDL_RenderSetClipRect(m_renderer, &r);
+                clipRect = {clip.x, clip.y, clip.w, clip.h};
+                SDL_RenderSetClipRect(m_renderer, &clipRect);
             }
             continue;
         }
         if (clipEmpty) continue;
+        Vec2 corner[4];
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            corner[i] = box.ToPixels(cmd.vertices[i].position);
+            x0 = std::min(x0, corner[i].x), y0 = std::min(y0, corner[i].y);
+            x1 = std::max(x1, corner[i].x), y1 = std::max(y1, corner[i].y);
+        }
+        if (!Meets(limit, x0, y0, x1, y1)) continue;  // nothing of it is drawn here
         SDL_Texture* texture = nullptr;
         if (cmd.texture) {
             texture = Upload(*cmd.texture);
@@ -173,18 +273,21 @@ void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int hei
             // in its place among the quads, so what came before goes out first.
             Flush(batchTexture);
             SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+            if (colour.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);  // same pixels, no blend
             SDL_RenderFillRectF(m_renderer, &rect);
+            if (colour.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
             continue;
         }
+        if (m_copies && texture && CopyAtSize(cmd, texture, box, clipRect, batchTexture)) continue;
         if (texture != batchTexture) {
             Flush(batchTexture);
             batchTexture = texture;
         }
         int first = static_cast<int>(m_vertices.size());
-        for (const DrawVertex& v : cmd.vertices) {
-            Vec2 p = box.ToPixels(v.position);
+        for (int i = 0; i < 4; ++i) {
+            const DrawVertex& v = cmd.vertices[i];
             SDL_Color c{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
-            m_vertices.push_back({{p.x, p.y}, c, {v.uv.x, v.uv.y}});
+            m_vertices.push_back({{corner[i].x, corner[i].y}, c, {v.uv.x, v.uv.y}});
         }
         // Both triangles share the top-left to bottom-right diagonal: the software renderer
         // then sees an upright quad as a rectangle and copies it texel-exact. A mirrored quad
@@ -216,6 +319,44 @@ bool SdlVideo::SolidFill(const DrawCommand& cmd, const Letterbox& box, SDL_FRect
     rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     colour = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     return true;
+}
+
+bool SdlVideo::CopyAtSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
+                          SDL_Texture*& batch) {
+    const DrawVertex* v = cmd.vertices;
+    // Upright and unmirrored on screen and in the picture, one colour at every corner.
+    bool upright = v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+                   v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y &&
+                   v[0].uv.x == v[1].uv.x && v[2].uv.x == v[3].uv.x && v[1].uv.y == v[2].uv.y && v[0].uv.y == v[3].uv.y;
+    if (!upright) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!(v[i].color == v[0].color)) return false;
+    Vec2 a = box.ToPixels(v[1].position), b = box.ToPixels(v[3].position);
+    if (a.x >= b.x || a.y >= b.y || v[1].uv.x >= v[3].uv.x || v[1].uv.y >= v[3].uv.y) return false;
+    SDL_Rect to{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)), 0, 0};
+    to.w = static_cast<int>(std::lround(b.x)) - to.x;
+    to.h = static_cast<int>(std::lround(b.y)) - to.y;
+    Rect uv{v[1].uv.x, v[1].uv.y, v[3].uv.x - v[1].uv.x, v[3].uv.y - v[1].uv.y};
+    const ScaledCopies::Copy* copy = m_copies->Get(cmd.texture, texture, uv, to.w, to.h);
+    if (!copy) return false;
+    Flush(batch);  // what came before goes out first
+    SDL_RenderSetClipRect(m_renderer, &clip);  // making a copy may have changed it
+    const Color& c = v[0].color;
+    Rgba8 tint{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    SDL_Surface* screen = copy->pixels.empty() || SDL_GetRenderTarget(m_renderer) ? nullptr : SDL_GetWindowSurface(m_window);
+    if (screen && screen->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(screen)) {
+        // A translucent picture is blended straight into the window, after what is queued.
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&to, &clip, &part)) return true;
+        SDL_RenderFlush(m_renderer);
+        auto* dst = static_cast<std::uint32_t*>(screen->pixels) + static_cast<long>(part.y) * (screen->pitch / 4) + part.x;
+        const std::uint32_t* src = copy->pixels.data() + static_cast<long>(part.y - to.y) * to.w + (part.x - to.x);
+        BlendOver(dst, screen->pitch / 4, src, to.w, part.w, part.h, tint);
+        return true;
+    }
+    SDL_SetTextureColorMod(copy->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(copy->texture, tint.a);
+    return SDL_RenderCopy(m_renderer, copy->texture, nullptr, &to) == 0;
 }
 
 void SdlVideo::Flush(SDL_Texture* texture) {
@@ -315,7 +456,7 @@ bool SdlVideo::SaveScreenshot(const std::string& path) {
             ? SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)
             : nullptr;
         if (target) SDL_SetRenderTarget(m_renderer, target);
-        Draw(m_lastList, m_lastReference, w, h);
+        Draw(m_lastList, m_lastReference, w, h, nullptr);
         DrawOverlay();
         int read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
         if (target) {

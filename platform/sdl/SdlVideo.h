@@ -6,6 +6,8 @@
 
 #include "engine/render/DrawList.h"
 #include "platform/Platform.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/ScaledCopies.h"
 #include "platform/sdl/SdlPlatform.h"
 
 struct SDL_Window;
@@ -14,11 +16,11 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Color;
 
 namespace tr {
 
-struct Letterbox;
 
 class SdlVideo final : public IVideo {
 public:
@@ -45,10 +47,17 @@ public:
     /// Draws the overlay over the rendered frame, then shows it (windowed) or finishes it in the
     /// surface (headless).
     void Present() override;
+    /// Windowed with the software renderer: draws only the given areas over the last frame,
+    /// and Present shows only them.
+    bool RenderChanged(const DrawList& list, Vec2 referenceSize, const std::vector<Rect>& areas) override;
     bool IsVisible() const override;
+    bool PacesFrames() const override { return m_vsync && !m_lastPresentPartial; }
     /// Drawing done over every frame after the scene, at Present and in screenshots (the debug
-    /// GUI); empty removes it.
-    void SetOverlay(std::function<void()> draw) { m_overlay = std::move(draw); }
+    /// GUI); empty removes it. `showing` says whether it draws anything now.
+    void SetOverlay(std::function<void()> draw, std::function<bool()> showing = {}) {
+        m_overlay = std::move(draw);
+        m_overlayShowing = std::move(showing);
+    }
     /// The renderer and window the debug GUI draws with; null when absent (no window headless).
     SDL_Renderer* Renderer() const { return m_renderer; }
     SDL_Window* Window() const { return m_window; }
@@ -60,10 +69,16 @@ public:
     SDL_Texture* Upload(Texture& texture);
 
 private:
-    void Draw(const DrawList& list, Vec2 referenceSize, int width, int height);
+    /// The whole frame, or only the given pixel rectangles of it (each cleared, then drawn).
+    void Draw(const DrawList& list, Vec2 referenceSize, int width, int height, const std::vector<PixelRect>* only);
+    void DrawWithin(const DrawList& list, const Letterbox& box, const PixelRect& limit);
     void Flush(SDL_Texture* texture);
     /// For an upright quad of one colour (no picture, or a plain one), the rectangle to fill.
     bool SolidFill(const DrawCommand& cmd, const Letterbox& box, SDL_FRect& rect, SDL_Color& colour) const;
+    /// Draws an upright picture from its copy at the drawn size, when there is one (sending
+    /// the batch first).
+    bool CopyAtSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
+                    SDL_Texture*& batch);
     void DrawOverlay();
     /// The renderer's copy of the texture, created or updated as needed; null when it cannot draw.
 
@@ -79,7 +94,16 @@ private:
     bool m_rendered = false;
     bool m_geometryFailed = false;
     std::function<void()> m_overlay;
+    std::function<bool()> m_overlayShowing;
     bool m_overlayOnSurface = false;  // headless: the surface already shows the overlay
+    bool m_overlayShown = false;      // the last frame shown has the overlay drawn over it
+    bool m_keepsFrame = false;        // the screen keeps the last frame: parts can be redrawn
+    bool m_vsync = false;             // SDL_RenderPresent waits for the display (or acts so)
+    bool m_partialPending = false;    // the frame drawn last is a partial one, to show as such
+    bool m_lastPresentPartial = false;
+    std::vector<PixelRect> m_presentRects;
+    PixelRect m_drawnSize{};          // the output size the last whole frame was drawn at
+    std::unique_ptr<ScaledCopies> m_copies;  // software-drawn windows only
     // Windowed frames are presented and gone; screenshots draw this copy again offscreen.
     DrawList m_lastList;
     Vec2 m_lastReference;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/DrawList.h"
 #include "platform/PlatformText.h"
 #include "platform/null/NullPlatform.h"
@@ -330,6 +332,101 @@ TEST(SdlWindowed, ScreenshotDrawsTheLastFrameAgain) {
     ASSERT_EQ(image.width, 960);
     ASSERT_EQ(image.height, 720);
     ExpectSpots(image, {{530, 310, kRed}, {530, 250, kBlack}, {590, 310, kBlack}, {470, 310, kBlack}});
+}
+
+namespace {
+
+// What a window shows now, as RGBA rows top-down (the surface holds 0x..RRGGBB).
+std::vector<Rgba8> WindowPixels(SdlVideo& video) {
+    SDL_Surface* screen = SDL_GetWindowSurface(video.Window());
+    std::vector<Rgba8> out;
+    if (!screen || screen->format->BytesPerPixel != 4) return out;
+    for (int y = 0; y < screen->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(screen->pixels) + y * screen->pitch);
+        for (int x = 0; x < screen->w; ++x) {
+            Uint8 r, g, b;
+            SDL_GetRGB(row[x], screen->format, &r, &g, &b);
+            out.push_back({r, g, b, 255});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(SdlWindowed, RedrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
+    // A software-drawn window keeps its last frame: a frame then redraws only the changed areas,
+    // with pictures kept at their drawn size and soft ones blended straight into the window.
+    // Whatever the path, the window must end up as the headless renderer draws the same frame.
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    SdlPlatform window{SdlOptions{.windowWidth = 1920, .windowHeight = 1080}};
+    SdlPlatform headless{SdlOptions{.headless = true}};
+    ASSERT_TRUE(window.Ok());
+    ASSERT_TRUE(headless.Ok());
+
+    // An opaque backdrop of four colours, a soft-edged glow, a tinted label and a small box,
+    // each picture drawn at its own size (filtering is not what this is about).
+    std::vector<Rgba8> back;
+    for (int y = 0; y < 1080; ++y)
+        for (int x = 0; x < 1920; ++x) back.push_back(x < 960 ? (y < 540 ? kRed : kGreen) : (y < 540 ? kBlue : kYellow));
+    std::vector<Rgba8> glow;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) glow.push_back({255, 240, 200, static_cast<Uint8>((x + y) * 255 / 1120)});
+    struct Pictures {  // one set per renderer: a texture lives with one renderer at a time
+        std::shared_ptr<Texture> back, glow, label;
+    };
+    auto pictures = [&] {
+        Pictures p{std::make_shared<Texture>(1920, 1080, back), std::make_shared<Texture>(640, 480, glow),
+                   SolidTexture(300, 100, {200, 200, 200, 200}, false)};  // too big to count as plain
+        p.label->SetPixel(0, 0, {0, 0, 0, 0});
+        return p;
+    };
+    Pictures forWindow = pictures(), forHeadless = pictures();
+    auto frame = [](const Pictures& p, float glowAlpha, float boxX) {
+        DrawList list;
+        AddRect(list, {-960, -540, 1920, 1080}, Color::White(), p.back);
+        AddRect(list, {-300, -200, 640, 480}, {1, 1, 1, glowAlpha}, p.glow);
+        AddRect(list, {200, 300, 300, 100}, {0.9f, 0.6f, 0.3f, 0.8f}, p.label);
+        AddRect(list, {boxX, -400, 60, 60}, {0, 0, 0.5f});
+        return list;
+    };
+    struct Step {
+        float glowAlpha, boxX;
+    } steps[] = {{0.5f, -800}, {0.5f, -800}, {0.7f, -800}, {0.3f, -700}, {0.6f, -600}, {0.6f, -600}, {0.2f, -500}};
+    std::vector<DrawList> frames, headlessFrames;
+    for (const Step& s : steps) {
+        frames.push_back(frame(forWindow, s.glowAlpha, s.boxX));
+        headlessFrames.push_back(frame(forHeadless, s.glowAlpha, s.boxX));
+    }
+    int partial = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        auto areas = i == 0 ? std::nullopt : ChangedAreas(frames[i - 1], frames[i], kCanvas);
+        if (areas && window.Video().RenderChanged(frames[i], kCanvas, *areas))
+            ++partial;
+        else
+            window.Video().Render(frames[i], kCanvas);
+        window.Video().Present();
+
+        headless.Video().Render(headlessFrames[i], kCanvas);
+        TempFolder tmp;
+        ASSERT_TRUE(headless.Video().SaveScreenshot(tmp / "h.png"));
+        DecodedImage want;
+        std::string error;
+        ASSERT_TRUE(headless.Images().LoadPng(tmp / "h.png", want, error)) << error;
+        std::vector<Rgba8> got = WindowPixels(window.Video());
+        ASSERT_EQ(got.size(), static_cast<std::size_t>(want.width) * want.height);
+        int worst = 0, wrong = 0;
+        for (int y = 0; y < want.height; ++y)
+            for (int x = 0; x < want.width; ++x) {
+                Rgba8 w = At(want, x, y), g = got[static_cast<std::size_t>(y) * want.width + x];
+                int d = std::max({std::abs(w.r - g.r), std::abs(w.g - g.g), std::abs(w.b - g.b)});
+                worst = std::max(worst, d);
+                if (d > 3) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "worst difference " << worst;
+    }
+    EXPECT_GE(partial, 3);  // the frames after the first were drawn in part
 }
 
 // ---- Textures across backends and renderers -------------------------------------------------

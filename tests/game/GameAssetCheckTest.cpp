@@ -69,6 +69,27 @@ TEST(TextIdCheck, NamesMissingIdsAndMissingLanguages) {
                                                "Prefabs/Missions/Mission9: text id 'M9_GONE' is not in Texts/LanguageText"}));
 }
 
+TEST(TextIdCheck, ASpeakerSpeltOtherwiseInALaterLevelIsOneFaultPerLanguage) {
+    testing_support::TempAssets files;
+    files.Write("Texts/LanguageText.json", R"({"Infos": [
+      {"ID": "M1_NAME_PIP", "Texts": ["z", "Pip", "Pip", "r", "f", "j", "k"]},
+      {"ID": "M2_NAME_PIP", "Texts": ["z", "Pip", "Pip", "r", "f", "j", "k"]},
+      {"ID": "M2_NAME_COOK", "Texts": ["z", "Cook", "Koch", "r", "f", "j", "k"]},
+      {"ID": "M3_NAME_PIP", "Texts": ["z", "Pipp", "Pip", "r", "f", "j", "kk"]},
+      {"ID": "M3_OPEN_01", "Texts": ["z", "Pip", "Pipp", "r", "f", "j", "k"]}]})");
+    tr::NullPlatform platform{&files.Codec()};
+    tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
+    game::RegisterGameClasses(engine.Registry());
+    tr::LogCapture log;
+    game::CheckTextIds(engine);
+    std::vector<std::string> lines;
+    for (const auto& l : log.Lines())
+        if (l.kind == tr::LogKind::Error && l.message.find("spelt alike") != std::string::npos) lines.push_back(l.message);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Texts/LanguageText: M3_NAME_PIP is 'Pipp' in English, but M1_NAME_PIP is 'Pip': a speaker is spelt alike in every level",
+                         "Texts/LanguageText: M3_NAME_PIP is 'kk' in Korean, but M1_NAME_PIP is 'k': a speaker is spelt alike in every level"}));
+}
+
 }  // namespace
 
 namespace {

@@ -35,16 +35,6 @@ struct Level3 : ::testing::Test, testing_support::RoomHarness {
     }
     tr::Image* Image(const std::string& path) { return Get<tr::Image>(kLevel + path); }
     float Alpha(const std::string& path) { return Image(path)->Alpha(); }
-    bool InBag(const std::string& name) {
-        BagItem* item = nullptr;
-        return Bag()->HasItem(name, item);
-    }
-    int Count(const std::string& name) {
-        int n = 0;
-        for (auto& ref : Bag()->m_items)
-            if (BagItem* s = ref.Get(); s && s->m_Info && s->m_Info->m_ItemName == name) ++n;
-        return n;
-    }
     // Hands an item to the bag, as if picked up.
     void Give(const std::string& name, ItemType type = ItemType::Normal) {
         Bag()->GetItem(std::make_shared<ItemInfo>(name, type));
@@ -140,7 +130,7 @@ TEST_F(Level3, ThePillowHidesTheStickAndTheStickIsTakenOnce) {
     Tap(kLevel + "HammockPanel/Stick");
     Tap(kLevel + "HammockPanel/Stick");
     Seconds(1.2f);
-    EXPECT_EQ(Count("Stick"), 1);
+    EXPECT_EQ(CountInBag("Stick"), 1);
     EXPECT_EQ(Bag()->m_items[0]->m_Info->m_ItemType, ItemType::BagPop);
     EXPECT_FLOAT_EQ(Alpha("HammockPanel/Stick"), 0.0f);
 }
@@ -193,7 +183,7 @@ TEST_F(Level3, OnTheLastStageOnlyThePaperWrapsTheStick) {
         Seconds(1.1f);
         EXPECT_FALSE(StickPop()->IsSetPaper()) << "with '" << wrong << "' selected";
         EXPECT_FLOAT_EQ(Alpha("StickPop/Stage2"), 0.0f);
-        EXPECT_EQ(Count("Light"), 1);
+        EXPECT_EQ(CountInBag("Light"), 1);
         EXPECT_TRUE(Obj(kStick)->ActiveSelf());
     }
 }
@@ -215,7 +205,7 @@ TEST_F(Level3, TheLightIsTakenOnceAndThePopupClosesASecondLaterTakingTheStickWit
     Seconds(0.6f);
     EXPECT_FALSE(Obj(kStick)->ActiveSelf());
     EXPECT_FALSE(InBag("Stick"));
-    EXPECT_EQ(Count("Light"), 1);
+    EXPECT_EQ(CountInBag("Light"), 1);
     EXPECT_EQ(Pops(), 0u);
 }
 
@@ -233,7 +223,7 @@ TEST_F(Level3, ClosingThePopupDuringTheLightsFadeStillTakesTheStickAway) {
     Seconds(1.0f);
     EXPECT_FALSE(Obj(kStick)->ActiveSelf());
     EXPECT_FALSE(InBag("Stick"));
-    EXPECT_EQ(Count("Light"), 1);
+    EXPECT_EQ(CountInBag("Light"), 1);
     EXPECT_EQ(Pops(), 0u) << "the late fade closes nothing else";
 }
 
@@ -288,7 +278,7 @@ TEST_F(Level3, TheNumberOpensTheBoxOnceAndItsPaperCanBeTaken) {
     Tap(kLevel + "Paper");
     Tap(kLevel + "Paper");
     Seconds(0.5f);
-    EXPECT_EQ(Count("Paper"), 1);
+    EXPECT_EQ(CountInBag("Paper"), 1);
     // The number again: the dial stays usable, the box stays as it is and nothing more comes out.
     OpenPhone();
     Seconds(1.2f);
@@ -297,7 +287,7 @@ TEST_F(Level3, TheNumberOpensTheBoxOnceAndItsPaperCanBeTaken) {
     EXPECT_TRUE(Obj(kLevel + "PhonePop")->ActiveSelf()) << "a second success would close it again";
     EXPECT_EQ(Display(), "||||");
     EXPECT_FALSE(Image("Paper")->Clickable());
-    EXPECT_EQ(Count("Paper"), 1);
+    EXPECT_EQ(CountInBag("Paper"), 1);
 }
 
 TEST_F(Level3, AFullWrongNumberBlinksClearsAndLeavesTheBoxShut) {
@@ -579,5 +569,5 @@ TEST_F(Level3, WithTwoStagesTheFirstTouchAsksForThePaperAndWithOneTheStickDoesNo
     TouchStick();
     EXPECT_EQ(Errors(log), 1);
     EXPECT_TRUE(InBag("Paper"));
-    EXPECT_EQ(Count("Light"), 0);
+    EXPECT_EQ(CountInBag("Light"), 0);
 }

@@ -32,20 +32,10 @@ struct Level10 : ::testing::Test, testing_support::RoomHarness {
     Mission10* Mission() { return Get<Mission10>("UIRoot/Missions/Mission10"); }
     tr::Image* Image(const std::string& path) { return Get<tr::Image>(kTavern + path); }
     float Alpha(const std::string& path) { return Image(path)->Alpha(); }
-    bool Has(const std::string& name) {
-        BagItem* item = nullptr;
-        return Bag()->HasItem(name, item);
-    }
-    int Count(const std::string& name) {
-        int n = 0;
-        for (auto& ref : Bag()->m_items)
-            if (BagItem* s = ref.Get(); s && s->m_Info && s->m_Info->m_ItemName == name) ++n;
-        return n;
-    }
     // Hands an item to the bag (unless it is there) and selects it, as if picked up and touched.
     void Hold(const std::string& name) {
         if (Selected() == name) return;  // still in hand after a move that did nothing
-        if (!Has(name)) Bag()->GetItem(std::make_shared<ItemInfo>(name, ItemType::Normal));
+        if (!InBag(name)) Bag()->GetItem(std::make_shared<ItemInfo>(name, ItemType::Normal));
         Seconds(0.5f);
         TapItem(name);
         ASSERT_EQ(Selected(), name);
@@ -123,10 +113,10 @@ TEST_F(Level10, ACandleTouchedWithoutTheLighterChangesNothing) {
 
 TEST_F(Level10, TheNotesOrderKindlesTheFireAndUsesTheLighterUp) {
     Candles({2, 0, 3});
-    EXPECT_TRUE(Has("Lighter"));
+    EXPECT_TRUE(InBag("Lighter"));
     EXPECT_FALSE(Burning());
     Candle(1);
-    EXPECT_FALSE(Has("Lighter"));
+    EXPECT_FALSE(InBag("Lighter"));
     EXPECT_TRUE(Burning());
     EXPECT_TRUE(Mission()->CandlesSolved());
     for (int c : {0, 1, 2, 3}) {
@@ -144,7 +134,7 @@ TEST_F(Level10, TheNotesOrderKindlesTheFireAndUsesTheLighterUp) {
     EXPECT_TRUE(Get<tr::ParticleEmitter>(kTavern + "FireView/Sparks")->m_PlayOnAwake);
     Tap(kTavern + "FireView/Chicken");
     Get<Panel10_FirePlace>(kTavern + "FireView")->Btn_GetChicken();
-    EXPECT_EQ(Count("Chicken"), 1);
+    EXPECT_EQ(CountInBag("Chicken"), 1);
 }
 
 TEST_F(Level10, FourCandlesInAWrongOrderAllGoOutAndTheGaugeFallsBack) {
@@ -168,7 +158,7 @@ TEST_F(Level10, FourCandlesInAWrongOrderAllGoOutAndTheGaugeFallsBack) {
     EXPECT_FLOAT_EQ(Alpha("FlameTall3"), 0.0f);
     EXPECT_FLOAT_EQ(Alpha("Candle3"), 0.0f);
     EXPECT_EQ(Mission()->LitCount(), 0);
-    EXPECT_TRUE(Has("Lighter"));
+    EXPECT_TRUE(InBag("Lighter"));
     EXPECT_FALSE(Burning());
     Open("Bar", "BarView");
     EXPECT_NEAR(Needle(), 60, 5.5f);
@@ -183,14 +173,14 @@ TEST_F(Level10, AfterAFailedAttemptTheOrderIsTestedOnlyOnceFourAreLit) {
         for (int c : failed) Candle(c);
         Seconds(1.1f);
         Candles({2, 0});
-        EXPECT_TRUE(Has("Lighter"));
+        EXPECT_TRUE(InBag("Lighter"));
         EXPECT_FALSE(Burning());
         EXPECT_EQ(Mission()->LitCount(), 2);
         EXPECT_TRUE(Image("Candle3")->Clickable());
         EXPECT_TRUE(Image("Candle1")->Clickable());
         Candles({3, 1});
         EXPECT_TRUE(Burning());
-        EXPECT_FALSE(Has("Lighter"));
+        EXPECT_FALSE(InBag("Lighter"));
     }
 }
 
@@ -252,7 +242,7 @@ TEST_F(Level10, TheHammerBreaksTheVaseAndTheBoxOnceEachAndServesTwoBlows) {
             Open("Table1", "Table1View");
             Hold("Hammer");
             Tap(kTavern + "Table1View/Vase");
-            if (Has("Hammer")) {
+            if (InBag("Hammer")) {
                 Hold("Hammer");
                 Tap(kTavern + "Table1View/Vase");  // a broken vase takes no second blow
             }
@@ -261,16 +251,16 @@ TEST_F(Level10, TheHammerBreaksTheVaseAndTheBoxOnceEachAndServesTwoBlows) {
             Open("Table2", "Table2View");
             Hold("Hammer");
             Tap(kTavern + "Table2View/Box");
-            if (Has("Hammer")) {
+            if (InBag("Hammer")) {
                 Hold("Hammer");
                 Tap(kTavern + "Table2View/Box");  // nor a broken box
             }
         };
         vaseFirst ? vase() : box();
-        EXPECT_TRUE(Has("Hammer"));  // the first blow leaves it
+        EXPECT_TRUE(InBag("Hammer"));  // the first blow leaves it
         Close(vaseFirst ? "Table1View" : "Table2View");
         vaseFirst ? box() : vase();
-        EXPECT_FALSE(Has("Hammer"));  // the second uses it up
+        EXPECT_FALSE(InBag("Hammer"));  // the second uses it up
         Seconds(1.1f);
         EXPECT_FLOAT_EQ(Alpha("Vase"), 0.0f);
         EXPECT_FLOAT_EQ(Alpha("VaseBroken"), 1.0f);
@@ -282,8 +272,8 @@ TEST_F(Level10, TheHammerBreaksTheVaseAndTheBoxOnceEachAndServesTwoBlows) {
     Open("Table2", "Table2View");
     Tap(kTavern + "Table2View/Lighter");
     Get<Panel10_Table2>(kTavern + "Table2View")->Btn_GetLigher();
-    EXPECT_EQ(Count("Lighter"), 1);
-    EXPECT_EQ(Count("Tip"), 1);
+    EXPECT_EQ(CountInBag("Lighter"), 1);
+    EXPECT_EQ(CountInBag("Tip"), 1);
     EXPECT_FLOAT_EQ(Alpha("VaseTip"), 0.0f);
 }
 
@@ -319,7 +309,7 @@ TEST_F(Level10, ClosingTheTableMidBreakLeavesTheNoteToTake) {
     EXPECT_FALSE(Image("Table1View/Vase")->Clickable());
     ASSERT_TRUE(Reaches(kTavern + "Table1View/Note"));
     Tap(kTavern + "Table1View/Note");
-    EXPECT_TRUE(Has("Tip"));
+    EXPECT_TRUE(InBag("Tip"));
 }
 
 // ---- the locks and what they guard
@@ -341,7 +331,7 @@ TEST_F(Level10, OpenedLocksLeaveNoCoverOverTheDrinkAndThePeanuts) {
     ASSERT_TRUE(Reaches(kTavern + "CabinetView/Drink"));
     Tap(kTavern + "CabinetView/Drink");
     Get<Panel10_BarRight>(kTavern + "CabinetView")->Btn_GetDrink();
-    EXPECT_EQ(Count("Drink"), 1);
+    EXPECT_EQ(CountInBag("Drink"), 1);
     Close("CabinetView");
 
     Open("Billboard", "BoardView");
@@ -353,7 +343,7 @@ TEST_F(Level10, OpenedLocksLeaveNoCoverOverTheDrinkAndThePeanuts) {
     ASSERT_TRUE(Reaches(kTavern + "BoardView/Peanuts"));
     Tap(kTavern + "BoardView/Peanuts");
     Tap(kTavern + "BoardView/Peanuts");
-    EXPECT_EQ(Count("Peanut"), 1);
+    EXPECT_EQ(CountInBag("Peanut"), 1);
 }
 
 TEST_F(Level10, ALocksSymbolsOnItsRoomObjectMustMatchItsWheels) {
@@ -417,8 +407,8 @@ TEST_F(Level10, TheDishTakesEachFoodInAnyOrderAndIsTakenOnceFull) {
     Bag()->GetItem(std::make_shared<ItemInfo>("Peanut", ItemType::Normal));
     Hold("Drink");  // both in the bag, the drink in hand: the drink goes on
     Tap(kTavern + "Table2View/Dish");
-    EXPECT_FALSE(Has("Drink"));
-    EXPECT_TRUE(Has("Peanut"));
+    EXPECT_FALSE(InBag("Drink"));
+    EXPECT_TRUE(InBag("Peanut"));
     Seconds(1.1f);
     EXPECT_FLOAT_EQ(Alpha("Table2View/Drink"), 1.0f);
     EXPECT_FLOAT_EQ(Alpha("DishDrink"), 1.0f);
@@ -428,11 +418,11 @@ TEST_F(Level10, TheDishTakesEachFoodInAnyOrderAndIsTakenOnceFull) {
         Tap(kTavern + "Table2View/Dish");
     }
     EXPECT_EQ(Get<Panel10_Table2>(kTavern + "Table2View")->FoodCount(), 3);
-    EXPECT_FALSE(Has("Dish"));
+    EXPECT_FALSE(InBag("Dish"));
     Tap(kTavern + "Table2View/Dish");  // full: taken with nothing in hand
-    EXPECT_TRUE(Has("Dish"));
+    EXPECT_TRUE(InBag("Dish"));
     Get<Panel10_Table2>(kTavern + "Table2View")->Btn_DishClick();
-    EXPECT_EQ(Count("Dish"), 1);
+    EXPECT_EQ(CountInBag("Dish"), 1);
     Seconds(1.1f);
     for (const char* shown : {"Dish", "DishPeanut", "DishDrink", "DishChicken"}) EXPECT_FLOAT_EQ(Alpha(shown), 0.0f) << shown;
     EXPECT_FALSE(Image("Table2View/Dish")->Clickable());
@@ -452,7 +442,7 @@ TEST_F(Level10, TheDoorOpensForTheFullDishOnly) {
     Bag()->Clear();
     OpenDoorWithDish();
     EXPECT_TRUE(Mission()->m_OpenDoor);
-    EXPECT_FALSE(Has("Dish"));
+    EXPECT_FALSE(InBag("Dish"));
     EXPECT_FALSE(Obj(kTavern + "DoorView")->ActiveSelf());  // closed through the overlay's stack
     EXPECT_TRUE(UIRoot::Instance->m_PanelCloseStacks.empty());
     EXPECT_FLOAT_EQ(Alpha("DoorOpen"), 1.0f);
@@ -525,7 +515,7 @@ TEST_F(Level10, ALevelStartedAgainBeginsFromScratchWithItsOpeningStory) {
     ASSERT_TRUE(Obj(kChat)->ActiveInHierarchy());
     EXPECT_EQ(Get<Window_Chat>(kChat)->m_datas->m_NPCChatData[0].m_NPCTextId, "M10_OPEN_01");
     Tap(kChat + "/Catcher");  // the first line, typed out whole
-    EXPECT_EQ(Get<Window_Chat>(kChat)->m_ContentText->GetText(), "Just before dawn. The back room of the harbour tavern.");
+    EXPECT_EQ(Get<Window_Chat>(kChat)->m_ContentText->GetText(), "Just before dawn. Ashore, Ada slips into the harbour tavern's back room, and the door clicks shut behind her.");
     ReadStory();
     EXPECT_EQ(Mission()->LitCount(), 0);
     EXPECT_FALSE(Mission()->m_OpenDoor);
@@ -535,7 +525,7 @@ TEST_F(Level10, ALevelStartedAgainBeginsFromScratchWithItsOpeningStory) {
     EXPECT_TRUE(Obj(kTavern + "Hammer")->ActiveInHierarchy());
     EXPECT_TRUE(Obj("UIRoot/Top/Home")->ActiveSelf());
     EXPECT_TRUE(Obj(kBag.substr(0, kBag.size() - 1))->ActiveSelf());
-    for (const char* item : {"Lighter", "Dish", "Tip"}) EXPECT_FALSE(Has(item)) << item;
+    for (const char* item : {"Lighter", "Dish", "Tip"}) EXPECT_FALSE(InBag(item)) << item;
 }
 
 // ---- every view closes with the back button

@@ -1,7 +1,10 @@
 // The text-fit check on a small fixture (tests/fixtures/textfit laid over the built assets): each
 // kind of fault is reported once, on its id, language and box, and a text that fits says nothing.
+// With the faces the game ships, a character its cut faces lack is a missing glyph even where the
+// full system face has it (tests/fixtures/textfit_cut, faces cut from texts without two of them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,11 +18,11 @@
 
 namespace {
 
-std::vector<std::string> CheckFixture() {
+std::vector<std::string> CheckFixture(const std::string& fixture = "textfit", const tr::SdlFontFolders& faces = {}) {
     tr::SdlImageCodec codec;
     tr::NullPlatform platform(&codec);
-    tr::SdlFonts fonts;
-    tr::Engine engine(platform.Services(), tr::EngineConfig{TR_BUILD_ASSETS, "", {std::string(TR_FIXTURES_DIR) + "/textfit"}});
+    tr::SdlFonts fonts(faces);
+    tr::Engine engine(platform.Services(), tr::EngineConfig{TR_BUILD_ASSETS, "", {std::string(TR_FIXTURES_DIR) + "/" + fixture}});
     game::RegisterGameClasses(engine.Registry());
     return textfit::CheckTextFit(engine, fonts);
 }
@@ -50,4 +53,26 @@ TEST(TextFit, NamesEachFaultOfTheFixtureOnceByIdLanguageAndBox) {
     EXPECT_EQ(tr::FontService::Fonts(), before);
     EXPECT_EQ(tr::FontService::TextLanguage(), "en");
     EXPECT_TRUE(tr::FontService::KeepTogether().empty());
+}
+
+TEST(TextFit, ShippedFacesNameEachCharacterTheirCutLacks) {
+    struct Case {
+        const char* faces;
+        tr::SdlFontFolders folders;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the system's full faces", {}, {}},
+        {"the fixture's cut faces", textfit::ShippedFaces(TR_TEXTFIT_CUT_FACES),
+         {"F_LINE_NEW [zh] Window_Chat/Box/Line: no glyph for '\xE9\x92\xA5' (U+94A5)",
+          "F_LINE_NEW [ja] Window_Chat/Box/Line: no glyph for '\xE9\x8D\xB5' (U+9375)"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckFixture("textfit_cut", c.folders), c.expected) << c.faces;
+}
+
+TEST(TextFit, TellsWhichCutFacesAreMissing) {
+    EXPECT_TRUE(textfit::MissingCutFaces(TR_TEXTFIT_CUT_FACES).empty());
+    std::vector<std::string> none = textfit::MissingCutFaces(std::string(TR_FIXTURES_DIR) + "/textfit_cut");
+    EXPECT_EQ(none.size(), 6u);
+    EXPECT_NE(std::find(none.begin(), none.end(), "NotoSansCJKsc-Bold.otf"), none.end());
 }

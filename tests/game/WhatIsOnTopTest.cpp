@@ -1,5 +1,5 @@
-// The story, the hint window and the dialog box cover the room and the overlay's help and home
-// buttons: touches and the back action go to whatever is on top.
+// The story, the hint window and the dialog box cover the room and the overlay's help, home and
+// close buttons: touches and the back action go to whatever is on top.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -109,4 +109,41 @@ TEST_F(WhatIsOnTop, TheBackActionDuringTheStoryDoesWhatATouchOnItDoes) {
     EXPECT_TRUE(Shown(kPop));
     Back();
     EXPECT_FALSE(Shown(kPop));
+}
+
+TEST_F(WhatIsOnTop, TheCloseButtonsVanishUnderAWindowAndTheViewBehindStaysOpen) {
+    struct Close {
+        const char* name;
+        std::string button;  // the overlay's close button
+        std::string view;    // what it would close
+        std::string opener;  // the room's button that opens the view
+    };
+    const std::vector<Close> closes = {
+        {"the panel's back button", "UIRoot/Top/PanelClose", kRoom + "Plain", "OpenPlain"},
+        {"the close-up's close button", "UIRoot/Top/PopClose", kPop, "OpenPopA"},
+    };
+    for (const Close& close : closes) {
+        for (const Cover& c : Covers()) {
+            if (c.path == kBox) continue;  // the box has a dim of its own over the whole overlay
+            SCOPED_TRACE(std::string(close.name) + " under " + c.name);
+            OpenRoom();
+            Take(close.opener);
+            Seconds(0.3f);
+            ASSERT_TRUE(Shown(close.view));
+            ASSERT_TRUE(Reaches(close.button));
+            c.open();
+            ASSERT_TRUE(Shown(c.path));
+            EXPECT_TRUE(Shown(close.button));  // still there for when the window goes
+            EXPECT_FALSE(Reaches(close.button));
+            EXPECT_EQ(Get<tr::Image>(close.button)->Alpha(), 0.0f);
+            Tap(close.button);
+            Seconds(0.3f);
+            EXPECT_TRUE(Shown(close.view));
+            c.dismiss();
+            ASSERT_FALSE(Shown(c.path));
+            EXPECT_TRUE(Shown(close.view));
+            EXPECT_TRUE(Reaches(close.button));
+            EXPECT_EQ(Get<tr::Image>(close.button)->Alpha(), 1.0f);
+        }
+    }
 }

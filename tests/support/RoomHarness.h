@@ -45,6 +45,17 @@ struct RoomHarness : GameHarness {
         ASSERT_TRUE(Bag()->HasItem(name, item)) << name << " is not in the bag";
         Tap(&item->Owner());
     }
+    /// Whether the bag holds an item of that name, and how many slots hold one.
+    bool InBag(const std::string& name) {
+        game::BagItem* item = nullptr;
+        return Bag()->HasItem(name, item);
+    }
+    int CountInBag(const std::string& name) {
+        int n = 0;
+        for (auto& ref : Bag()->m_items)
+            if (game::BagItem* s = ref.Get(); s && s->m_Info && s->m_Info->m_ItemName == name) ++n;
+        return n;
+    }
     std::string Selected() {
         game::BagItem* s = Bag()->m_SelectedItem.Get();
         return s && s->m_Info ? s->m_Info->m_ItemName : "";

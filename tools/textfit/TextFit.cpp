@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -314,5 +315,29 @@ private:
 }  // namespace
 
 std::vector<std::string> CheckTextFit(tr::Engine& engine, tr::SdlFonts& fonts) { return Checker(engine, fonts).Run(); }
+
+tr::SdlFontFolders ShippedFaces(const std::string& cutFolder) {
+    namespace fs = std::filesystem;
+    tr::SdlFontFolders folders;
+    // The game ships no Latin face: take it from where the game finds it.
+    const std::string latin = tr::SdlFonts().FontFile(false, false);
+    if (!latin.empty()) folders.latin = fs::path(latin).parent_path().string();
+    folders.search = {folders.latin};
+    // The cut faces stand in the place of the system's CJK faces, with nothing behind them.
+    folders.cjk = cutFolder;
+    folders.cut.clear();
+    return folders;
+}
+
+std::vector<std::string> MissingCutFaces(const std::string& cutFolder) {
+    std::vector<std::string> missing;
+    for (const char* region : {"jp", "kr", "sc"})
+        for (const char* weight : {"Regular", "Bold"}) {
+            const std::string name = std::string("NotoSansCJK") + region + "-" + weight + ".otf";
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(std::filesystem::path(cutFolder) / name, ec)) missing.push_back(name);
+        }
+    return missing;
+}
 
 }  // namespace textfit

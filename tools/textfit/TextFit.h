@@ -7,15 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/SdlFonts.h"
+
 namespace tr {
 class Engine;
-class SdlFonts;
 }  // namespace tr
 
 namespace textfit {
 
 /// The language codes of the text table's columns, in column order.
 extern const char* const kColumnLanguages[7];
+
+/// The faces the game ships, for measuring: Latin from the system folder the game reads it from,
+/// CJK only from the cut faces in `cutFolder` (no full system face behind them), so a character
+/// the cut lacks is a missing glyph.
+tr::SdlFontFolders ShippedFaces(const std::string& cutFolder);
+
+/// The cut faces' file names that are not in `cutFolder`.
+std::vector<std::string> MissingCutFaces(const std::string& cutFolder);
 
 /// Checks every text of the engine's text table; one line per fault, in table order. The game
 /// classes must be registered with the engine. The text language and kept words are left at

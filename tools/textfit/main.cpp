@@ -1,5 +1,6 @@
 // textfit: lays out every text of the text table, in every language, in the box that shows it and
-// prints one line per fault (overflow, a line broken inside a word, a glyph no face has).
+// prints one line per fault (overflow, a line broken inside a word, a glyph no face has). It
+// measures with the faces the game ships: the CJK faces cut into BUILT_ASSETS/Fonts, alone.
 // Usage: textfit --assets BUILT_ASSETS [--overlay DIR]...
 // Exit code 1 when there is any fault, 2 on a usage error.
 #include <cstdio>
@@ -28,7 +29,11 @@ int main(int argc, char** argv) {
     }
     tr::SdlImageCodec codec;
     tr::NullPlatform platform(&codec);
-    tr::SdlFonts fonts;
+    const std::string cut = assets + "/Fonts";
+    std::vector<std::string> absent = textfit::MissingCutFaces(cut);
+    for (const std::string& name : absent) std::printf("%s/%s: the cut face is missing\n", cut.c_str(), name.c_str());
+    if (!absent.empty()) return 1;
+    tr::SdlFonts fonts(textfit::ShippedFaces(cut));
     tr::Engine engine(platform.Services(), tr::EngineConfig{assets, "", overlays});
     game::RegisterGameClasses(engine.Registry());
     std::vector<std::string> faults = textfit::CheckTextFit(engine, fonts);

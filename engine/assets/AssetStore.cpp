@@ -54,14 +54,6 @@ AssetStore::AssetStore(std::string rootFolder, IImageCodec* images)
     : AssetStore(std::vector<std::string>{std::move(rootFolder)}, images) {}
 
 AssetStore::AssetStore(std::vector<std::string> rootFolders, IImageCodec* images) : m_roots(std::move(rootFolders)), m_images(images) {
-#if defined(__GLIBC__)
-    // Pictures are decoded on many threads and freed on the main one once uploaded. With an arena
-    // per decoding thread (glibc's default), the freed pixels stay in arenas the main thread never
-    // allocates from again (tens of megabytes after a level); one arena for the process lets the
-    // next pictures and textures reuse them. Set before the first decoding thread starts.
-    static const bool oneArena = mallopt(M_ARENA_MAX, 1) == 1;
-    (void)oneArena;
-#endif
     if (m_roots.empty()) m_roots.emplace_back();
     for (std::string& root : m_roots)
         while (root.size() > 1 && root.back() == '/') root.pop_back();

@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/PngCheck.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -52,6 +57,13 @@ AssetStore::AssetStore(std::vector<std::string> rootFolders, IImageCodec* images
     if (m_roots.empty()) m_roots.emplace_back();
     for (std::string& root : m_roots)
         while (root.size() > 1 && root.back() == '/') root.pop_back();
+}
+
+AssetStore::~AssetStore() {
+    m_background.DropQueued();
+    m_background.WaitIdle();
+    m_alive.reset();
+    Log::DeliverQueued();
 }
 
 void AssetStore::Fail(std::string_view message) const {
@@ -199,6 +211,42 @@ std::vector<SpritePtr> AssetStore::LoadedSprites() const {
     for (auto& [path, weak] : m_sprites)
         if (SpritePtr s = weak.lock()) out.push_back(s);
     return out;
+}
+
+void AssetStore::DecodeAhead(const std::vector<std::string>& assetPaths) {
+    bool quiet = m_quiet;
+    m_quiet = true;
+    for (const std::string& path : assetPaths) {
+        if (!Exists(path, ".png")) continue;
+        SpritePtr sprite = LoadSprite(path);
+        if (!sprite || !sprite->texture) continue;
+        if (std::find(m_ahead.begin(), m_ahead.end(), sprite) != m_ahead.end()) continue;
+        m_ahead.push_back(sprite);
+        if (std::function<void()> work = sprite->texture->MakeAheadWork()) m_background.Add(std::move(work));
+    }
+    m_quiet = quiet;
+}
+
+void AssetStore::DropAhead() {
+    m_background.DropQueued();
+    m_ahead.clear();
+    Log::DeliverQueued();
+}
+
+bool AssetStore::AheadDone() {
+    Log::DeliverQueued();
+    return std::all_of(m_ahead.begin(), m_ahead.end(), [](const SpritePtr& s) { return s->texture->PixelsReady(); });
+}
+
+void AssetStore::WaitAhead() {
+    m_background.WaitIdle();
+    Log::DeliverQueued();
+}
+
+void AssetStore::TrimFreedMemory() {
+#if defined(__GLIBC__)
+    m_background.Add([] { malloc_trim(0); });
+#endif
 }
 
 bool AssetStore::EnsurePixels(const Sprite& sprite) {

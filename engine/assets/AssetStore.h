@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonRead.h"
+#include "engine/render/BackgroundWork.h"
 #include "engine/render/Texture.h"
 #include "platform/Platform.h"
 
@@ -32,6 +33,10 @@ public:
     AssetStore(std::string rootFolder, IImageCodec* images);
     /// Roots in the order they are searched; the last is the base the others lie over.
     AssetStore(std::vector<std::string> rootFolders, IImageCodec* images);
+    /// Stops the decoding ahead before anything it reads goes.
+    ~AssetStore();
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
 
     const std::vector<std::string>& RootFolders() const { return m_roots; }
 
@@ -58,6 +63,24 @@ public:
     /// The sprites loaded and still held by someone, by asset path (benchmarks measure their decoding).
     std::vector<SpritePtr> LoadedSprites() const;
 
+    /// Loads these sprites now (those that exist; nothing is logged for the others) and decodes
+    /// their pixels one after the other on a background thread of low priority, holding them until
+    /// DropAhead: a level about to be entered then finds its pictures made. Sprites already held
+    /// ahead stay held.
+    void DecodeAhead(const std::vector<std::string>& assetPaths);
+    /// Lets go of the sprites held ahead (the ones nobody else holds are freed, decoded or not) and
+    /// drops their decoding not yet begun.
+    void DropAhead();
+    /// True when every sprite held ahead has its pixels made. Writes what the decoding logged.
+    bool AheadDone();
+    /// Waits for the decoding ahead to finish (benchmarks, tests, quitting).
+    void WaitAhead();
+    /// The sprites held ahead.
+    const std::vector<SpritePtr>& HeldAhead() const { return m_ahead; }
+    /// Gives the memory freed pictures leave behind back to the system, on the background thread
+    /// after the decoding queued before it (a level's pictures are uploaded, or a level was left).
+    void TrimFreedMemory();
+
     /// Brings back the CPU pixels of a sprite's texture that were dropped after upload.
     bool EnsurePixels(const Sprite& sprite);
 
@@ -66,6 +89,7 @@ public:
 
     /// When false, a missing asset is not logged (the asset checker reports it itself).
     void SetQuiet(bool quiet) { m_quiet = quiet; }
+    bool Quiet() const { return m_quiet; }
 
 private:
     bool Decode(const std::string& file, std::string_view assetPath, DecodedImage& out);
@@ -80,6 +104,8 @@ private:
     std::map<std::string, PrefabPtr, std::less<>> m_prefabs;
     // Deferred pixel sources hold this weakly: a texture that outlives the store decodes nothing.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    std::vector<SpritePtr> m_ahead;
+    BackgroundWork m_background;  // last: stopped first, while what its work reads is still there
 };
 
 }  // namespace tr

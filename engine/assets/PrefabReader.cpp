@@ -303,4 +303,47 @@ SceneObject* PrefabReader::Clone(SceneObject& source, SceneObject& parent) {
     return parent.AddChild(std::move(copy));
 }
 
+namespace {
+
+// Every string below a component's fields that names a picture of the store.
+void CollectPictures(const Json& value, AssetStore& assets, std::vector<std::string>& out) {
+    if (value.is_string()) {
+        const std::string& s = value.get_ref<const std::string&>();
+        if (s.find('/') == std::string::npos || s.front() == '@' || !AssetStore::IsCleanAssetPath(s)) return;
+        if (std::find(out.begin(), out.end(), s) == out.end() && assets.Exists(s, ".png")) out.push_back(s);
+    } else if (value.is_structured()) {
+        for (const Json& v : value) CollectPictures(v, assets, out);
+    }
+}
+
+bool StartsActive(const Json& node) {
+    auto it = node.find("active");
+    return it == node.end() || !it->is_boolean() || it->get<bool>();
+}
+
+void CollectShown(const Json& node, AssetStore& assets, int depth, std::vector<std::string>& out) {
+    if (!node.is_object() || !StartsActive(node)) return;
+    if (auto p = node.find("prefab"); p != node.end()) {
+        if (!p->is_string() || depth >= kMaxNesting) return;
+        if (PrefabPtr inner = assets.LoadPrefab(p->get<std::string>())) CollectShown(inner->root, assets, depth + 1, out);
+        return;
+    }
+    if (auto c = node.find("components"); c != node.end() && c->is_array())
+        for (const Json& component : *c) CollectPictures(component, assets, out);
+    if (auto c = node.find("children"); c != node.end() && c->is_array())
+        for (const Json& child : *c) CollectShown(child, assets, depth, out);
+}
+
+}  // namespace
+
+std::vector<std::string> PrefabReader::PicturesShown(std::string_view assetPath) {
+    // Quiet: whatever is missing is reported, with its place, when the prefab is built.
+    std::vector<std::string> out;
+    bool quiet = m_assets.Quiet();
+    m_assets.SetQuiet(true);
+    if (PrefabPtr prefab = m_assets.LoadPrefab(assetPath)) CollectShown(prefab->root, m_assets, 0, out);
+    m_assets.SetQuiet(quiet);
+    return out;
+}
+
 }  // namespace tr

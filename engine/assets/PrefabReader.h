@@ -60,6 +60,11 @@ public:
     /// anchors meet in one point. Nothing for an object with nothing to draw.
     static std::optional<Vec2> PictureSize(const SceneObject& obj);
 
+    /// The pictures a copy of the prefab shows as it is made: the sprites its components name on
+    /// objects that start active (their parents too), instances of other prefabs included; each
+    /// once. Read from the document alone: nothing is built.
+    std::vector<std::string> PicturesShown(std::string_view assetPath);
+
     ClassRegistry& Registry() { return m_registry; }
     AssetStore& Assets() { return m_assets; }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace tr {
 
@@ -17,16 +18,44 @@ Texture::Texture(int width, int height, std::vector<Rgba8> topDownPixels)
 }
 
 Texture::Texture(int width, int height, PixelSource source)
-    : m_width(std::max(0, width)), m_height(std::max(0, height)), m_source(std::move(source)) {
+    : m_width(std::max(0, width)), m_height(std::max(0, height)) {
+    if (source) {
+        m_pending = std::make_shared<Pending>();
+        m_pending->source = std::move(source);
+    }
     MarkAllDirty();
 }
 
+void Texture::Pending::Run() {
+    if (ran) return;
+    PixelSource run = std::move(source);
+    source = nullptr;
+    if (run) made = run();
+    ran = true;
+}
+
 void Texture::Resolve() const {
-    if (!m_source) return;
-    PixelSource source = std::move(m_source);
-    m_source = nullptr;
-    std::vector<Rgba8> pixels = source();
+    if (!m_pending) return;
+    std::vector<Rgba8> pixels;
+    {
+        std::lock_guard lock(m_pending->mutex);  // waits for work making these pixels ahead
+        m_pending->Run();
+        pixels = std::move(m_pending->made);
+    }
+    m_pending.reset();
     if (pixels.size() == static_cast<std::size_t>(m_width) * m_height) m_pixels = std::move(pixels);
+}
+
+bool Texture::PixelsReady() const {
+    return !m_pending || m_pending->ran;
+}
+
+std::function<void()> Texture::MakeAheadWork() const {
+    if (!m_pending) return {};
+    return [pending = m_pending] {
+        std::lock_guard lock(pending->mutex);
+        pending->Run();
+    };
 }
 
 Rgba8 Texture::GetPixel(int x, int y) const {
@@ -51,12 +80,12 @@ void Texture::SetPixel(int x, int y, Rgba8 c) {
 }
 
 void Texture::ReleasePixels() {
-    if (keepPixels || m_source) return;
+    if (keepPixels || m_pending) return;
     std::vector<Rgba8>().swap(m_pixels);
 }
 
 void Texture::RestorePixels(std::vector<Rgba8> topDownPixels) {
-    m_source = nullptr;
+    m_pending.reset();
     if (topDownPixels.size() != static_cast<std::size_t>(m_width) * m_height) return;
     m_pixels = std::move(topDownPixels);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // An RGBA8 picture with its pixels on the CPU side (while kept) and an opaque handle to the
 // renderer's copy. Pixel (0, 0) is the bottom-left corner; y grows upwards.
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +32,15 @@ public:
         Resolve();
         return !m_pixels.empty();
     }
-    /// True while the pixels still wait for their source.
-    bool Deferred() const { return static_cast<bool>(m_source); }
+    /// True while the pixels still wait for their source (or wait, made ahead, to be taken).
+    bool Deferred() const { return static_cast<bool>(m_pending); }
+    /// True once the source has run (here or ahead, on a background thread): taking the pixels
+    /// costs no decoding. True for a texture that never had a source.
+    bool PixelsReady() const;
+    /// Work that makes the pixels ahead of their first use, for a background thread: it holds the
+    /// source, not the texture, so a texture dropped meanwhile is safe. A texture asked for its
+    /// pixels while the work runs waits for it instead of decoding again. Empty when nothing waits.
+    std::function<void()> MakeAheadWork() const;
     /// Pixel at (x, y), y up; transparent black outside the texture or without pixels.
     Rgba8 GetPixel(int x, int y) const;
     /// Writes one pixel (y up); ignored outside the texture. Marks that pixel for upload.
@@ -76,8 +85,17 @@ private:
     void Resolve() const;
 
     int m_width, m_height;
+    // A source and, once it ran, what it made; shared with work that makes the pixels ahead.
+    struct Pending {
+        std::mutex mutex;
+        PixelSource source;
+        std::vector<Rgba8> made;
+        std::atomic<bool> ran{false};  // read without the mutex: a look never waits
+        void Run();  // with the mutex held
+    };
+
     mutable std::vector<Rgba8> m_pixels;
-    mutable PixelSource m_source;
+    mutable std::shared_ptr<Pending> m_pending;
     DirtyRegion m_dirty;
 };
 

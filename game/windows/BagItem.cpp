@@ -17,7 +17,10 @@ void BagItem::Refresh(std::shared_ptr<ItemInfo> info) {
 
 void BagItem::Clear() {
     m_Info.reset();
-    if (tr::Image* icon = m_Icon.Get()) icon->Owner().SetActive(false);
+    if (tr::Image* icon = m_Icon.Get()) {
+        icon->Owner().SetActive(false);
+        icon->SetSprite(nullptr);  // a level left goes with its items' pictures
+    }
 }
 
 void BagItem::Select() {

@@ -56,6 +56,17 @@ TEST_F(Inventory, APickupFliesIntoTheFirstSlotAndChangesItsPictures) {
     EXPECT_EQ(Bag()->m_ItemCount, 1);
 }
 
+TEST_F(Inventory, AnEmptiedBagHoldsNoPictureOfTheItemsItHeld) {
+    Take("Key");
+    Take("Coins");
+    for (std::size_t i = 0; i < 2; ++i) ASSERT_NE(Slot(i)->m_Icon->GetSprite(), nullptr) << i;
+    Bag()->Clear();  // as the level closes
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(Slot(i)->m_Icon->GetSprite(), nullptr) << i;
+        EXPECT_FALSE(Slot(i)->m_Icon->Owner().ActiveSelf()) << i;
+    }
+}
+
 TEST_F(Inventory, APickupThatStaysTouchableGivesTheSameRecordAgain) {
     Take("Coins");
     Take("Coins");

@@ -25,22 +25,29 @@ foreach(t engine platform_sdl game prefabtool imgui_sdl_backends)
   target_compile_options(${t} PRIVATE ${WEB_COMPILE})
 endforeach()
 target_compile_options(engine PUBLIC -fexceptions)
+# Coroutines come from the Coroutines TS header (compat/coroutine), which this clang warns about.
+target_compile_options(engine PUBLIC -Wno-deprecated-experimental-coroutine)
 target_include_directories(engine SYSTEM PUBLIC ${CMAKE_CURRENT_LIST_DIR}/compat)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 target_sources(platform_sdl PRIVATE ${WEB_SOURCES})
 
-set(WEB_LINK -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sSTACK_SIZE=1MB
+set(WEB_LINK -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   "-sEXPORTED_RUNTIME_METHODS=[ccall]")
 
 add_executable(tenrooms-node game/main.cpp)
 add_executable(tenrooms game/main.cpp)
+# The linker's JS optimiser takes its modules (acorn) from Debian's node packages.
+set_target_properties(tenrooms tenrooms-node PROPERTIES
+  RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 foreach(t tenrooms tenrooms-node)
   target_link_libraries(${t} PRIVATE game platform_sdl)
   target_compile_definitions(${t} PRIVATE TENROOMS_VERSION="${PROJECT_VERSION}" TENROOMS_DATA_FROM_BIN="assets")
   target_compile_options(${t} PRIVATE ${WEB_COMPILE})
 endforeach()
-target_link_options(tenrooms-node PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+target_link_options(tenrooms-node PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+  "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/node.js")
+set_property(TARGET tenrooms-node APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/node.js)
 
 # The page: the assets and the two Latin faces preloaded at the paths the game reads them from
 # (the cut CJK faces are among the assets); IndexedDB keeps the per-user folder.
@@ -48,7 +55,7 @@ set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(LATIN_FONTS /usr/share/fonts/truetype/dejavu)
 set_target_properties(tenrooms PROPERTIES SUFFIX ".html")
 target_link_options(tenrooms PRIVATE ${WEB_LINK} -sENVIRONMENT=web -lidbfs.js
-  "SHELL:--shell-file ${WEB_DIR}/shell.html" "SHELL:--pre-js ${WEB_DIR}/page.js" --minify=0
+  "SHELL:--shell-file ${WEB_DIR}/shell.html" "SHELL:--pre-js ${WEB_DIR}/page.js" -sMINIFY_HTML=0
   "SHELL:--preload-file ${TENROOMS_WEB_ASSETS}@/assets"
   "SHELL:--preload-file ${LATIN_FONTS}/DejaVuSans.ttf@${LATIN_FONTS}/DejaVuSans.ttf"
   "SHELL:--preload-file ${LATIN_FONTS}/DejaVuSans-Bold.ttf@${LATIN_FONTS}/DejaVuSans-Bold.ttf")

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <initializer_list>
+
 extern "C" EMSCRIPTEN_KEEPALIVE void tenrooms_web_back() {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event e{};

@@ -32,7 +32,10 @@ target_include_directories(engine SYSTEM PUBLIC ${CMAKE_CURRENT_LIST_DIR}/compat
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 target_sources(platform_sdl PRIVATE ${WEB_SOURCES})
 
+# SDL's audio code calls two helpers of emscripten's own library that are linked only on demand
+# (named in a file: their names start with a dollar sign, which the link command would mangle).
 set(WEB_LINK -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-helpers.json"
   "-sEXPORTED_RUNTIME_METHODS=[ccall]")
 
 add_executable(tenrooms-node game/main.cpp)

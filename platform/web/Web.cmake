@@ -36,7 +36,9 @@ target_sources(platform_sdl PRIVATE ${WEB_SOURCES})
 # (named in a file: their names start with a dollar sign, which the link command would mangle).
 set(WEB_LINK -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-helpers.json"
-  "-sEXPORTED_RUNTIME_METHODS=[ccall]")
+  "-sEXPORTED_RUNTIME_METHODS=[ccall]"
+  # The page calls the back action: named here, or the linker leaves it in its library.
+  "-sEXPORTED_FUNCTIONS=[_main,_tenrooms_web_back]")
 
 add_executable(tenrooms-node game/main.cpp)
 add_executable(tenrooms game/main.cpp)

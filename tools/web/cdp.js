@@ -124,6 +124,15 @@ class Page {
     await this.send('Emulation.setUserAgentOverride', { userAgent: device.userAgent });
   }
 
+  // Runs the script in every document loaded from now on, before the page's own; gives a handle.
+  async beforeEachLoad(source) {
+    return (await this.send('Page.addScriptToEvaluateOnNewDocument', { source })).identifier;
+  }
+
+  async stopBeforeEachLoad(identifier) {
+    await this.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+  }
+
   async load(url, reload = false) {
     const done = new Promise((resolve) => { this.loaded = resolve; });
     if (reload) await this.send('Page.reload', { ignoreCache: false });

@@ -4,17 +4,18 @@
 # `apt-get source` can fetch the libraries' sources. As root directly, else through sudo.
 set -euo pipefail
 PACKAGES=(emscripten nodejs dpkg-dev cmake make python3 gzip)
-[ "${TENROOMS_WEB_NO_CHROMIUM:-}" = 1 ] || PACKAGES+=(chromium)
+# Chromium only runs the page test: without it that test is skipped, the build goes on.
+OPTIONAL=()
+[ "${TENROOMS_WEB_NO_CHROMIUM:-}" = 1 ] || OPTIONAL+=(chromium)
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
+for p in "${PACKAGES[@]}"; do installed "$p" || missing+=("$p"); done
+optional=()
+for p in "${OPTIONAL[@]}"; do installed "$p" || optional+=("$p"); done
 
 updated=0
 has_src() {
@@ -46,8 +47,15 @@ if ! has_src; then
   updated=1
 fi
 
+if [ ${#missing[@]} -gt 0 ] || [ ${#optional[@]} -gt 0 ]; then
+  [ "$updated" = 1 ] || $SUDO apt-get update
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  [ "$updated" = 1 ] || $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if [ ${#optional[@]} -gt 0 ]; then
+  echo "Installing: ${optional[*]}"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${optional[@]}" \
+    || echo "Could not install ${optional[*]}: the page test will be skipped"
 fi

@@ -1,6 +1,7 @@
-// The page in headless Chromium on an emulated phone: it loads, the card taken by a finger opens
-// the story, taps through the story lead into the room, and the music switched off on the start
-// window stays off after a reload. Each state is recognised by comparing the page's picture with
+// The page in headless Chromium on an emulated phone: without WebAssembly or site storage it says
+// why it cannot start; else it loads, the card taken by a finger opens the story, taps through the
+// story lead into the room, the browser's back button closes the question the home button asks,
+// and the music switched off on the start window stays off after a reload. Each state is recognised by comparing the page's picture with
 // the native program's screenshot of it (tools/web/smoke/*.replay), through a coarse grid.
 // Usage: node tools/web/smoke.js CHROMIUM URL REFERENCES_DIR SCREENS_DIR
 'use strict';
@@ -18,10 +19,12 @@ const PHONE = {
 };
 const REFERENCE = [1920, 1080];  // the game's canvas
 const ref = (name) => png.decode(fs.readFileSync(path.join(refDir, name + '.png')));
-const refs = { start: ref('start'), story: ref('story'), room: ref('room'), muted: ref('start-muted') };
+const refs = { start: ref('start'), story: ref('story'), room: ref('room'), dialog: ref('dialog'), muted: ref('start-muted') };
 const whole = (p) => [0, 0, p.width, p.height];
 // The sound button on the start window, in canvas units from the top left.
 const SOUND = [1821 - 70, 981 - 70, 140, 140];
+// The home button at the room's top left, its centre in canvas units.
+const HOME = [254, 92];
 
 // Where the letterboxed canvas lies in a screenshot of the given size.
 function letterbox(width, height) {
@@ -91,6 +94,31 @@ async function both(page, name) {
   await sleep(600);
 }
 
+// A browser without what the game needs: the page says so in words instead of staying blank.
+const MISSING = [
+  { what: 'WebAssembly', script: 'delete globalThis.WebAssembly;', error: 'noWasm', words: 'no WebAssembly' },
+  { what: 'site storage', script: "Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('denied', 'SecurityError'); } });",
+    error: 'noStorage', words: 'keep its progress' },
+];
+
+async function checkMissing(page) {
+  for (const c of MISSING) {
+    const handle = await page.beforeEachLoad(c.script);
+    await page.load(url);
+    await sleep(500);
+    const seen = JSON.parse(await page.evaluate(`JSON.stringify({ status: window.tenrooms,
+      message: document.getElementById('message').textContent,
+      shown: getComputedStyle(document.getElementById('cover')).display !== 'none' })`));
+    await page.stopBeforeEachLoad(handle);
+    if (seen.status.state !== 'failed' || !String(seen.status.error).startsWith(c.error) ||
+        !seen.shown || !seen.message.includes(c.words)) {
+      throw new Error(`without ${c.what} the page shows ${JSON.stringify(seen)}`);
+    }
+    console.log(`without ${c.what} the page says: ${seen.message}`);
+  }
+  page.errors.length = 0;  // the game's script fails there on purpose
+}
+
 async function main() {
   fs.mkdirSync(screensDir, { recursive: true });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tenrooms-chromium-'));
@@ -100,6 +128,7 @@ async function main() {
     const page = await browser.firstPage();
     await page.start();
     await page.emulate(PHONE, true);
+    await checkMissing(page);
     await page.load(url);
     const firstFrame = await waitRunning(page);
     console.log(`first frame after ${firstFrame} ms`);
@@ -113,6 +142,13 @@ async function main() {
     await waitFor(page, 'room', ['start', 'story', 'room'], 30, () => tapCanvas(page, 960, 540));
     console.log('the story leads into the room');
     await both(page, 'room');
+
+    // The browser's back button closes what is on top: here the home button's question.
+    await tapCanvas(page, ...HOME);
+    await waitFor(page, 'dialog', ['room', 'dialog'], 10);
+    await page.evaluate('history.back()');
+    await waitFor(page, 'room', ['room', 'dialog'], 10);
+    console.log('the back button closes the question over the room');
 
     // The music off on the start window, then a reload: the store came back from browser storage.
     await page.load(url, true);

@@ -141,6 +141,8 @@ async function main() {
     await both(page, 'story');
     await waitFor(page, 'room', ['start', 'story', 'room'], 30, () => tapCanvas(page, 960, 540));
     console.log('the story leads into the room');
+    const heap = await page.evaluate("typeof HEAP8 === 'undefined' ? 0 : HEAP8.length");
+    console.log(`the game's memory in the room: ${(heap / 1048576).toFixed(0)} MB`);
     await both(page, 'room');
 
     // The browser's back button closes what is on top: here the home button's question.

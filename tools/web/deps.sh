@@ -23,7 +23,7 @@ rm -rf "$WORK" "$PREFIX"
 mkdir -p "$WORK" "$PREFIX"
 cd "$WORK"
 LOG="$WORK/build.log"
-echo "Building the browser libraries into $PREFIX (log: $LOG)" >&2
+echo "Building the browser libraries into $PREFIX (logs in $WORK)" >&2
 
 step() { echo "  $1" >&2; }
 # Unpacks a Debian source package (with Debian's patches) and prints its folder.
@@ -43,16 +43,23 @@ cmake_build() {  # folder, options...
   cmake --install "$src/build-web" >>"$LOG" 2>&1
 }
 
+# SDL2's configure takes most of the time, one check after the other: the other libraries build
+# meanwhile (each side with its own log), then SDL's image, font and sound libraries on both.
+(
+  LOG="$WORK/sdl2.log"
+  step SDL2
+  src="$(unpack libsdl2 libsdl2)"
+  cmake_build "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+    -DSDL_PTHREADS=OFF -DSDL_INSTALL_TESTS=OFF
+) &
+SDL_JOB=$!
+(
+LOG="$WORK/libraries.log"
 step zlib
 src="$(unpack zlib zlib)"
 (cd "$src" && CHOST= emconfigure ./configure --static --prefix="$PREFIX" >>"$LOG" 2>&1 \
   && emmake make -j"$JOBS" libz.a >>"$LOG" 2>&1 && emmake make install >>"$LOG" 2>&1) \
   || { echo "zlib failed, see $LOG" >&2; exit 1; }
-
-step SDL2
-src="$(unpack libsdl2 libsdl2)"
-cmake_build "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
-  -DSDL_PTHREADS=OFF -DSDL_INSTALL_TESTS=OFF
 
 step libpng
 src="$(unpack libpng1.6 libpng1.6)"
@@ -69,22 +76,6 @@ step HarfBuzz
 src="$(unpack harfbuzz harfbuzz)"
 cmake_build "$src" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF \
   -DHB_BUILD_TESTS=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DCMAKE_CXX_FLAGS="-DHB_NO_MT"
-
-step SDL2_image
-src="$(unpack libsdl2-image libsdl2-image)"
-cmake_build "$src" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-  -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
-  -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_QOI=OFF
-
-step SDL2_ttf
-src="$(unpack libsdl2-ttf libsdl2-ttf)"
-cmake_build "$src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
-
-step SDL2_mixer
-src="$(unpack libsdl2-mixer libsdl2-mixer)"
-cmake_build "$src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF \
-  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF
 
 step nlohmann-json
 src="$(unpack nlohmann-json3 nlohmann-json3)"
@@ -113,6 +104,28 @@ Version: 1
 Cflags: -I\${prefix}/include/imgui
 Libs: -L\${prefix}/lib -limgui
 PC
+) &
+LIBRARIES_JOB=$!
+failed=0
+wait "$SDL_JOB" || failed=1
+wait "$LIBRARIES_JOB" || failed=1
+[ "$failed" = 0 ] || exit 1
+
+step SDL2_image
+src="$(unpack libsdl2-image libsdl2-image)"
+cmake_build "$src" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+  -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
+  -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_QOI=OFF
+
+step SDL2_ttf
+src="$(unpack libsdl2-ttf libsdl2-ttf)"
+cmake_build "$src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
+
+step SDL2_mixer
+src="$(unpack libsdl2-mixer libsdl2-mixer)"
+cmake_build "$src" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF \
+  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF
 
 touch "$PREFIX/.complete"
 cd "$CACHE"

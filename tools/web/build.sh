@@ -12,6 +12,11 @@ PREFIX="$(tools/web/deps.sh)"
 tools/bootstrap.sh build
 cmake --build build --target assets -j"$JOBS" >/dev/null
 
+# A new library prefix (a changed recipe) starts the build folder afresh: CMake keeps what it found.
+if [ -f build-web/CMakeCache.txt ] && ! grep -qF "CMAKE_PREFIX_PATH:UNINITIALIZED=$PREFIX" build-web/CMakeCache.txt; then
+  rm -rf build-web
+fi
+
 export NODE_PATH=/usr/share/nodejs        # the optimiser's modules, from Debian's node packages
 export EM_PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \

@@ -54,6 +54,13 @@ target_link_options(tenrooms-node PRIVATE ${WEB_LINK} -sNODERAWFS=1 -sENVIRONMEN
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/node.js")
 set_property(TARGET tenrooms-node APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/node.js)
 
+# The stand-ins of compat/ checked under node (tools/web/replays.sh runs it).
+add_executable(charconv-check ${CMAKE_CURRENT_LIST_DIR}/tests/CharconvCheck.cpp)
+target_link_libraries(charconv-check PRIVATE engine)
+target_link_options(charconv-check PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+set_target_properties(charconv-check PROPERTIES
+  RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
 # The page: the assets and the two Latin faces preloaded at the paths the game reads them from
 # (the cut CJK faces are among the assets); IndexedDB keeps the per-user folder.
 set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays every replay of tests/replays on the browser build's code, under node (build-web's
-# tenrooms-node.js reads the host's files), side by side; then checks that this code draws the
-# start window as the native program does. Needs tools/web/build.sh and the native build/.
+# Checks the standard library stand-ins of platform/web/compat, then plays every replay of
+# tests/replays on the browser build's code under node (build-web's tenrooms-node.js reads the
+# host's files), side by side, and checks that this code draws the start window as the native
+# program does. Needs tools/web/build.sh and the native build/.
 # Usage: tools/web/replays.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -28,6 +29,8 @@ run_one() {
 export -f run_one
 export OUT
 status=0
+# The standard library stand-ins the parsers rely on.
+node build-web/charconv-check.js || status=1
 ls tests/replays/*.replay | xargs -P "$JOBS" -I{} bash -c 'run_one {}' || status=1
 
 # The same start window, drawn by both builds.

@@ -3,6 +3,7 @@
 // platform/null (tests). No SDL type appears here.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,15 @@ public:
     virtual double Seconds() = 0;
 };
 
+/// A frame loop driven by the platform (a browser wants control back after every frame).
+class IFrameLoop {
+public:
+    virtual ~IFrameLoop() = default;
+    /// Calls frame once per display frame until it returns false. A loop that hands control
+    /// back between frames may never return: the caller's stack is kept as it is.
+    virtual void Run(std::function<bool()> frame) = 0;
+};
+
 /// Decoded 8-bit RGBA picture, rows from the top down.
 struct DecodedImage {
     int width = 0, height = 0;
@@ -117,6 +127,7 @@ struct Platform {
     IFonts* fonts = nullptr;
     IDebugGui* debugGui = nullptr;
     IAudio* audio = nullptr;
+    IFrameLoop* loop = nullptr;  // none: the runner loops itself and sleeps between frames
 };
 
 }  // namespace tr

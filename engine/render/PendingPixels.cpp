@@ -30,6 +30,13 @@ void MakePendingPixels(const std::vector<const Texture*>& textures) {
     auto work = [&] {
         for (std::size_t i = next++; i < waiting.size(); i = next++) waiting[i]->HasPixels();
     };
+#if TENROOMS_SINGLE_THREAD
+    // A build without threads decodes them in turn.
+    {
+        Log::WorkerScope scope;
+        work();
+    }
+#else
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     std::size_t helpers = std::min<std::size_t>(cores, waiting.size()) - 1;
     {
@@ -46,6 +53,7 @@ void MakePendingPixels(const std::vector<const Texture*>& textures) {
             work();
         }
     }
+#endif
     Log::DeliverQueued();
 }
 

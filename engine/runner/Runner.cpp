@@ -168,7 +168,10 @@ int Run(const Options& o, Platform platform, const GameHooks& hooks) {
     } else {
         ISystem* sys = platform.system;
         double last = sys ? sys->Seconds() : 0;
-        for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        int frame = 0;
+        auto step = [&]() {
+            if (o.frames >= 0 && frame >= o.frames) return false;
+            ++frame;
             double now = sys ? sys->Seconds() : last + kFixedStep;
             float dt = static_cast<float>(std::min(0.1, std::max(0.0, now - last)));
             last = now;
@@ -176,12 +179,20 @@ int Run(const Options& o, Platform platform, const GameHooks& hooks) {
             // loop sleeps until an event or the next frame's time instead of waiting on vsync.
             bool visible = !platform.video || platform.video->IsVisible();
             SafeStep(engine, dt, visible);
-            if (engine.LastInput().quit) break;
-            // A drawn frame waits here too when showing it did not wait for the display.
+            if (engine.LastInput().quit) return false;
+            // A drawn frame waits here too when showing it did not wait for the display; a
+            // platform that drives the loop itself paces it.
             bool paced = engine.DrewLastStep() && (!platform.video || platform.video->PacesFrames());
-            if (!paced && platform.input && sys) {
+            if (!platform.loop && !paced && platform.input && sys) {
                 double next = now + (visible ? kFixedStep : 0.1);
                 platform.input->WaitForEvents(next - sys->Seconds());
+            }
+            return true;
+        };
+        if (platform.loop) {
+            platform.loop->Run(step);
+        } else {
+            while (step()) {
             }
         }
     }

@@ -10,6 +10,9 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlVideo.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebLoop.h"
+#endif
 
 namespace tr {
 
@@ -54,6 +57,10 @@ Platform SdlPlatform::Services() {
     p.fonts = m_fonts.get();
     p.debugGui = m_debugGui.get();
     p.audio = m_audio.get();
+#ifdef __EMSCRIPTEN__
+    static WebLoop browserLoop;  // the browser runs the frames of an interactive run
+    p.loop = &browserLoop;
+#endif
     return p;
 }
 

@@ -146,8 +146,11 @@ std::string Difference(const tr::SceneObject& a, const tr::SceneObject& b) {
     if (x.sizeDelta != y.sizeDelta) return where + "the size changed";
     if (x.rotation != y.rotation || x.scale != y.scale) return where + "the rotation or scale changed";
     if (a.ComponentCount() != b.ComponentCount()) return where + "the components changed";
-    for (std::size_t i = 0; i < a.ComponentCount(); ++i)
-        if (typeid(*a.ComponentAt(i)) != typeid(*b.ComponentAt(i))) return where + "the components changed";
+    for (std::size_t i = 0; i < a.ComponentCount(); ++i) {
+        const auto& ca = *a.ComponentAt(i);
+        const auto& cb = *b.ComponentAt(i);
+        if (typeid(ca) != typeid(cb)) return where + "the components changed";
+    }
     if (a.ChildCount() != b.ChildCount()) return where + "the children changed";
     for (std::size_t i = 0; i < a.ChildCount(); ++i)
         if (std::string d = Difference(*a.Child(i), *b.Child(i)); !d.empty()) return d;

@@ -214,6 +214,11 @@ std::vector<SpritePtr> AssetStore::LoadedSprites() const {
 }
 
 void AssetStore::DecodeAhead(const std::vector<std::string>& assetPaths) {
+#if TENROOMS_SINGLE_THREAD
+    // Without threads nothing is decoded ahead: the next level decodes its pictures as it loads.
+    (void)assetPaths;
+    return;
+#endif
     bool quiet = m_quiet;
     m_quiet = true;
     for (const std::string& path : assetPaths) {

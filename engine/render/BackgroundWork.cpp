@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#include <string>
+#include <system_error>
+
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -24,8 +27,16 @@ void BackgroundWork::Add(std::function<void()> work) {
     if (!work) return;
     {
         std::lock_guard lock(m_mutex);
+        if (!m_thread.joinable()) {
+            try {
+                m_thread = std::thread([this] { Run(); });
+            } catch (const std::system_error& e) {
+                // Work ahead is only a head start: without its thread the work is done when needed.
+                Log::Error(std::string("no thread for work ahead: ") + e.what());
+                return;
+            }
+        }
         m_queue.push_back(std::move(work));
-        if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     }
     m_wake.notify_one();
 }

@@ -43,19 +43,37 @@ private:
     Rect m_canvas, m_clip;
 };
 
+// `r` without the part inside `hole`: up to four pieces (full-width bands above and below,
+// the sides between them).
+void Subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
+    const Rect in = r.Intersect(hole);
+    if (in.w <= 0 || in.h <= 0) {
+        out.push_back(r);
+        return;
+    }
+    auto add = [&](float x, float y, float w, float h) {
+        if (w > 0 && h > 0) out.push_back({x, y, w, h});
+    };
+    add(r.x, r.y, r.w, in.y - r.y);                                    // below
+    add(r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h));             // above
+    add(r.x, in.y, in.x - r.x, in.h);                                  // left
+    add(in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h);           // right
+}
+
 bool PictureChanged(const DrawCommand& cmd) {
     return cmd.texture && (cmd.texture->Deferred() || !cmd.texture->Dirty().Empty());
 }
 
-// Folds overlapping rectangles together, then the pairs whose union grows least until at most
-// `most` are left.
+// Folds overlapping rectangles together where one around both costs no more than the two,
+// then the pairs whose union grows least until at most `most` are left. Rectangles left
+// overlapping are drawn twice there, which shows the same.
 void Merge(std::vector<Rect>& areas, int most) {
     bool merged = true;
     while (merged) {
         merged = false;
         for (std::size_t i = 0; i < areas.size() && !merged; ++i)
             for (std::size_t j = i + 1; j < areas.size() && !merged; ++j)
-                if (Overlap(areas[i], areas[j])) {
+                if (Overlap(areas[i], areas[j]) && Area(Union(areas[i], areas[j])) <= Area(areas[i]) + Area(areas[j])) {
                     areas[i] = Union(areas[i], areas[j]);
                     areas.erase(areas.begin() + static_cast<long>(j));
                     merged = true;
@@ -82,10 +100,23 @@ std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const Draw
     const Rect canvas{-canvasSize.x * 0.5f, -canvasSize.y * 0.5f, canvasSize.x, canvasSize.y};
     const std::vector<DrawCommand>& a = before.Commands();
     const std::vector<DrawCommand>& b = now.Commands();
-    std::vector<Rect> areas;
-    auto add = [&](const Rect& r) {
-        if (r.w > 0 && r.h > 0) areas.push_back(r);
+    // Each changed rectangle remembers where it is drawn: in which list and at which place.
+    struct Change {
+        Rect r;
+        bool inBefore;
+        std::size_t at;
     };
+    std::vector<Change> changes;
+    auto add = [&](const Rect& r, bool inBefore, std::size_t at) {
+        if (r.w > 0 && r.h > 0) changes.push_back({r, inBefore, at});
+    };
+    // Quads drawn alike in both frames that hide what is under them: a change under one of them
+    // shows nowhere inside it.
+    struct Cover {
+        Rect r;
+        std::size_t inBefore, inNow;
+    };
+    std::vector<Cover> covers;
 
     // Commands that stay the same at both ends line up; what lies between differs. Lists of the
     // same length line up one to one.
@@ -108,10 +139,13 @@ std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const Draw
     auto pair = [&](std::size_t i, std::size_t j) -> bool {
         clipA.See(a[i]);
         clipB.See(b[j]);
-        if (!differs(i, j)) return true;
+        if (!differs(i, j)) {
+            if (Rect hidden = OpaquePart(b[j]); Area(hidden) > 0) covers.push_back({hidden.Intersect(clipB.Bounds(b[j])), i, j});
+            return true;
+        }
         if (a[i].kind != Kind::Quad || b[j].kind != Kind::Quad) return false;  // a clip moved
-        add(clipA.Bounds(a[i]));
-        add(clipB.Bounds(b[j]));
+        add(clipA.Bounds(a[i]), true, i);
+        add(clipB.Bounds(b[j]), false, j);
         return true;
     };
     for (std::size_t i = 0; i < head; ++i)
@@ -120,17 +154,35 @@ std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const Draw
     ClipTrack midA = clipA, midB = clipB;
     for (std::size_t i = head; i < a.size() - tail; ++i) {
         if (a[i].kind != Kind::Quad) return std::nullopt;
-        add(midA.Bounds(a[i]));
+        add(midA.Bounds(a[i]), true, i);
     }
     for (std::size_t j = head; j < b.size() - tail; ++j) {
         if (b[j].kind != Kind::Quad) return std::nullopt;
-        add(midB.Bounds(b[j]));
+        add(midB.Bounds(b[j]), false, j);
     }
     for (std::size_t k = tail; k > 0; --k) {
         std::size_t i = a.size() - k, j = b.size() - k;
         clipA.See(a[i]);
         clipB.See(b[j]);
-        if (b[j].kind == Kind::Quad && PictureChanged(b[j])) add(clipB.Bounds(b[j]));
+        if (b[j].kind != Kind::Quad) continue;
+        if (PictureChanged(b[j]))
+            add(clipB.Bounds(b[j]), false, j);
+        else if (Rect hidden = OpaquePart(b[j]); Area(hidden) > 0)
+            covers.push_back({hidden.Intersect(clipB.Bounds(b[j])), i, j});
+    }
+
+    // What is left of each change once the covers drawn over it are cut away.
+    std::vector<Rect> areas, pieces;
+    for (const Change& change : changes) {
+        std::vector<Rect> left{change.r};
+        for (const Cover& cover : covers) {
+            if ((change.inBefore ? cover.inBefore : cover.inNow) <= change.at) continue;
+            pieces.clear();
+            for (const Rect& r : left) Subtract(r, cover.r, pieces);
+            left.swap(pieces);
+            if (left.empty() || left.size() > 16) break;  // enough pieces: the rest is drawn
+        }
+        areas.insert(areas.end(), left.begin(), left.end());
     }
 
     // Many changes at once: one rectangle around them all, rather than merging them pair by pair.

@@ -26,6 +26,12 @@ struct DrawCommand {
     bool operator==(const DrawCommand&) const = default;
 };
 
+/// The part of a quad that paints every pixel it covers with opaque colour, so nothing drawn
+/// under it shows there: all of an upright quad of plain colour or of an opaque picture, the
+/// opaque middle of a picture with soft or rounded edges (see Texture::OpaqueInset), at full
+/// alpha. Canvas units, before any clip; empty when there is none (a turned or see-through quad).
+Rect OpaquePart(const DrawCommand& cmd);
+
 class DrawList {
 public:
     void Clear() { m_commands.clear(); m_clipDepth = 0; }

@@ -4,6 +4,29 @@
 #include <mutex>
 
 namespace tr {
+namespace {
+
+// The margin a see-through pixel at (x, row) needs left out: its distance to the nearest edge, plus one.
+int MarginFor(int x, int row, int w, int h) {
+    return std::min(std::min(x, w - 1 - x), std::min(row, h - 1 - row)) + 1;
+}
+
+// A margin wider than this leaves too little to be worth knowing.
+int WidestInset(int w, int h) { return std::min(w, h) / 4; }
+
+int FindOpaqueInset(const std::vector<Rgba8>& pixels, int w, int h) {
+    if (w <= 0 || h <= 0 || pixels.size() != static_cast<std::size_t>(w) * h) return -1;
+    const int widest = WidestInset(w, h);
+    int inset = 0;
+    for (int row = 0; row < h; ++row) {
+        const Rgba8* line = pixels.data() + static_cast<std::size_t>(row) * w;
+        for (int x = 0; x < w; ++x)
+            if (line[x].a != 255 && (inset = std::max(inset, MarginFor(x, row, w, h))) > widest) return -1;
+    }
+    return inset;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height)
     : m_width(std::max(0, width)), m_height(std::max(0, height)),
@@ -14,6 +37,7 @@ Texture::Texture(int width, int height)
 Texture::Texture(int width, int height, std::vector<Rgba8> topDownPixels)
     : m_width(width), m_height(height), m_pixels(std::move(topDownPixels)) {
     if (m_pixels.size() != static_cast<std::size_t>(m_width) * m_height) m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, {});
+    m_opaqueInset = FindOpaqueInset(m_pixels, m_width, m_height);
     MarkAllDirty();
 }
 
@@ -44,6 +68,7 @@ void Texture::Resolve() const {
     }
     m_pending.reset();
     if (pixels.size() == static_cast<std::size_t>(m_width) * m_height) m_pixels = std::move(pixels);
+    m_opaqueInset = FindOpaqueInset(m_pixels, m_width, m_height);
 }
 
 bool Texture::PixelsReady() const {
@@ -69,6 +94,10 @@ void Texture::SetPixel(int x, int y, Rgba8 c) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height || m_pixels.empty()) return;
     int row = m_height - 1 - y;
     m_pixels[static_cast<std::size_t>(row) * m_width + x] = c;
+    if (c.a != 255 && m_opaqueInset >= 0) {
+        m_opaqueInset = std::max(m_opaqueInset, MarginFor(x, row, m_width, m_height));
+        if (m_opaqueInset > WidestInset(m_width, m_height)) m_opaqueInset = -1;
+    }
     if (m_dirty.Empty()) {
         m_dirty = {x, row, x + 1, row + 1};
     } else {
@@ -88,6 +117,7 @@ void Texture::RestorePixels(std::vector<Rgba8> topDownPixels) {
     m_pending.reset();
     if (topDownPixels.size() != static_cast<std::size_t>(m_width) * m_height) return;
     m_pixels = std::move(topDownPixels);
+    m_opaqueInset = FindOpaqueInset(m_pixels, m_width, m_height);
 }
 
 }  // namespace tr

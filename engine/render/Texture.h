@@ -53,8 +53,14 @@ public:
     std::vector<Rgba8>& MutableTopDownPixels() {
         Resolve();
         MarkAllDirty();
+        m_opaqueInset = -1;  // unknown from here on: the caller may write anything
         return m_pixels;
     }
+    /// The margin in texels inside which every pixel is fully opaque, so nothing drawn under that
+    /// part shows through: 0 for a wholly opaque picture, a few texels for one with rounded or
+    /// soft corners; -1 when none is known (still waiting for its pixels, or mostly see-through).
+    /// Found when the pixels are made or restored.
+    int OpaqueInset() const { return m_pending ? -1 : m_opaqueInset; }
     /// Drops the CPU copy (after upload) to save memory; ReadPixels on the asset store brings it back.
     void ReleasePixels();
     void RestorePixels(std::vector<Rgba8> topDownPixels);
@@ -96,6 +102,7 @@ private:
 
     mutable std::vector<Rgba8> m_pixels;
     mutable std::shared_ptr<Pending> m_pending;
+    mutable int m_opaqueInset = -1;
     DirtyRegion m_dirty;
 };
 

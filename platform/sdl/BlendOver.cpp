@@ -1,6 +1,11 @@
 #include "platform/sdl/BlendOver.h"
 
 #include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tr {
 namespace {
@@ -68,6 +73,30 @@ std::vector<Tap> Taps(int first, int count, float start, float size, int texels)
     return taps;
 }
 
+#if defined(__SSE2__)
+// Div255 in each 16-bit lane: the same result, eight channels at once.
+inline __m128i Div255Lanes(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels' channels (16-bit lanes) over two screen pixels: d * (255 - alpha) / 255 + p.
+inline __m128i OverLanes(__m128i d, __m128i p) {
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xff), 0xff);
+    return _mm_add_epi16(Div255Lanes(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha))), p);
+}
+
+// Four pixels of a white-tinted row: Over(d, Scale(s, k)) each, to the bit.
+inline __m128i OverScaled4(__m128i d, __m128i s, __m128i k) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i plo = Div255Lanes(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), k));
+    __m128i phi = Div255Lanes(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), k));
+    __m128i out = _mm_packus_epi16(OverLanes(_mm_unpacklo_epi8(d, zero), plo), OverLanes(_mm_unpackhi_epi8(d, zero), phi));
+    const __m128i top = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    return _mm_or_si128(_mm_andnot_si128(top, out), _mm_and_si128(top, d));  // the screen's top byte stays
+}
+#endif
+
 }  // namespace
 
 void Premultiply(std::vector<std::uint32_t>& pixels) {
@@ -92,7 +121,17 @@ void BlendOver(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int s
         std::uint32_t* d = dst + static_cast<long>(y) * dstPitch;
         const std::uint32_t* s = src + static_cast<long>(y) * srcPitch;
         if (tinted.white) {
-            for (int x = 0; x < w; ++x) d[x] = Over(d[x], Scale(s[x], tinted.k));
+            int x = 0;
+#if defined(__SSE2__)
+            const __m128i k = _mm_set1_epi16(static_cast<short>(tinted.k));
+            for (; x + 4 <= w; x += 4) {
+                __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(sp, _mm_setzero_si128())) == 0xffff) continue;  // all clear
+                __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), OverScaled4(dp, sp, k));
+            }
+#endif
+            for (; x < w; ++x) d[x] = Over(d[x], Scale(s[x], tinted.k));
         } else {
             for (int x = 0; x < w; ++x) d[x] = Over(d[x], tinted(s[x]));
         }
@@ -114,6 +153,35 @@ void BlendScaledOver(std::uint32_t* screen, int pitch, const PixelRect& area, co
             const Tap& c = across[x];
             std::uint32_t p = Mix(Mix(row0[c.at], row0[c.next], c.weight), Mix(row1[c.at], row1[c.next], c.weight), fy);
             d[x] = Over(d[x], tinted(p));
+        }
+    }
+}
+
+void BlendTurnedOver(std::uint32_t* screen, int pitch, const PixelRect& area, Vec2 origin, Vec2 across, Vec2 down,
+                     const std::uint32_t* src, int srcWidth, int srcHeight, Rgba8 tint) {
+    const float det = across.x * down.y - across.y * down.x;
+    if (tint.a == 0 || area.w <= 0 || area.h <= 0 || srcWidth <= 0 || srcHeight <= 0 || std::abs(det) < 1e-6f) return;
+    const Tinter tinted(tint);
+    // A screen point p is origin + s * across + t * down; s and t step evenly along a row.
+    const float sx = down.y / det, sy = -down.x / det, tx = -across.y / det, ty = across.x / det;
+    const float w = static_cast<float>(srcWidth), h = static_cast<float>(srcHeight);
+    for (int y = 0; y < area.h; ++y) {
+        std::uint32_t* d = screen + static_cast<long>(area.y + y) * pitch + area.x;
+        const float py = static_cast<float>(area.y + y) + 0.5f - origin.y;
+        const float px0 = static_cast<float>(area.x) + 0.5f - origin.x;
+        float s = px0 * sx + py * sy, t = px0 * tx + py * ty;
+        for (int x = 0; x < area.w; ++x, s += sx, t += tx) {
+            if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;  // pixel centres inside only
+            const float u = std::clamp(s * w - 0.5f, 0.0f, w - 1.0f), v = std::clamp(t * h - 0.5f, 0.0f, h - 1.0f);
+            const int u0 = static_cast<int>(u), v0 = static_cast<int>(v);
+            const int u1 = std::min(u0 + 1, srcWidth - 1), v1 = std::min(v0 + 1, srcHeight - 1);
+            const auto fu = static_cast<std::uint32_t>((u - static_cast<float>(u0)) * 256.0f);
+            const auto fv = static_cast<std::uint32_t>((v - static_cast<float>(v0)) * 256.0f);
+            const std::uint32_t* row0 = src + static_cast<long>(v0) * srcWidth;
+            const std::uint32_t* row1 = src + static_cast<long>(v1) * srcWidth;
+            if ((row0[u0] | row0[u1] | row1[u0] | row1[u1]) == 0) continue;  // clear there
+            std::uint32_t p = Mix(Mix(row0[u0], row0[u1], fu), Mix(row1[u0], row1[u1], fu), fv);
+            if (p >> 24) d[x] = Over(d[x], tinted.white ? Scale(p, tinted.k) : tinted(p));
         }
     }
 }

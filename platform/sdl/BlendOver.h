@@ -24,4 +24,11 @@ void BlendOver(std::uint32_t* dst, int dstPitch, const std::uint32_t* src, int s
 void BlendScaledOver(std::uint32_t* screen, int pitch, const PixelRect& area, const Rect& to, const std::uint32_t* src,
                      int srcWidth, int srcHeight, Rgba8 tint);
 
+/// The same for a turned (or mirrored, or slanted) picture: `src` laid over the parallelogram
+/// whose top-left corner is `origin` and whose sides run along `across` (the picture's top edge)
+/// and `down` (its left edge), in screen pixels; only the screen pixels of `area`, which must lie
+/// inside the screen, whose centres fall inside it are blended.
+void BlendTurnedOver(std::uint32_t* screen, int pitch, const PixelRect& area, Vec2 origin, Vec2 across, Vec2 down,
+                     const std::uint32_t* src, int srcWidth, int srcHeight, Rgba8 tint);
+
 }  // namespace tr

@@ -59,6 +59,31 @@ PixelRect CoveringPixels(const Letterbox& box, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The pixels wholly inside a canvas rectangle.
+PixelRect InnerPixels(const Letterbox& box, const Rect& r) {
+    Vec2 a = box.ToPixels({r.x, r.y}), b = box.ToPixels({r.x + r.w, r.y + r.h});
+    int x0 = static_cast<int>(std::ceil(std::min(a.x, b.x))), y0 = static_cast<int>(std::ceil(std::min(a.y, b.y)));
+    int x1 = static_cast<int>(std::floor(std::max(a.x, b.x))), y1 = static_cast<int>(std::floor(std::max(a.y, b.y)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool Inside(const PixelRect& r, const PixelRect& outer) {
+    return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+}
+
+// The last of the quads before any clip that paints all of `limit` opaquely: what comes before
+// it is hidden there and need not be drawn (0 and false when none does).
+std::size_t FirstShown(const DrawList& list, const Letterbox& box, const PixelRect& limit, bool& covered) {
+    std::size_t first = 0;
+    covered = false;
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size() && commands[i].kind == DrawCommand::Kind::Quad; ++i) {
+        Rect part = OpaquePart(commands[i]);
+        if (part.w > 0 && part.h > 0 && Inside(limit, InnerPixels(box, part))) first = i, covered = true;
+    }
+    return first;
+}
+
 bool Meets(const PixelRect& r, float x0, float y0, float x1, float y1) {
     return x1 >= r.x && x0 <= r.x + r.w && y1 >= r.y && y0 <= r.y + r.h;
 }
@@ -224,24 +249,31 @@ void SdlVideo::Draw(const DrawList& list, Vec2 referenceSize, int width, int hei
     for (const PixelRect& r : *only) {
         PixelRect limit = Cut(r, area);
         if (limit.Empty()) continue;
-        SDL_Rect fill{limit.x, limit.y, limit.w, limit.h};
-        SDL_RenderSetClipRect(m_renderer, &fill);
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);  // a plain fill, not a blend
-        SDL_RenderFillRect(m_renderer, &fill);
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        DrawWithin(list, box, limit);
+        // Cleared first, unless an opaque picture (the backdrop, mostly) paints it all anyway.
+        bool covered = false;
+        const std::size_t first = FirstShown(list, box, limit, covered);
+        if (!covered) {
+            SDL_Rect fill{limit.x, limit.y, limit.w, limit.h};
+            SDL_RenderSetClipRect(m_renderer, &fill);
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);  // a plain fill, not a blend
+            SDL_RenderFillRect(m_renderer, &fill);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        }
+        DrawWithin(list, box, limit, first);
     }
 }
 
-void SdlVideo::DrawWithin(const DrawList& list, const Letterbox& box, const PixelRect& limit) {
+void SdlVideo::DrawWithin(const DrawList& list, const Letterbox& box, const PixelRect& limit, std::size_t from) {
     SDL_Rect clipRect{limit.x, limit.y, limit.w, limit.h};
     SDL_RenderSetClipRect(m_renderer, &clipRect);
 
     // Consecutive quads with the same texture go to SDL in one call.
     SDL_Texture* batchTexture = nullptr;
     bool clipEmpty = false;  // SDL would read an empty clip rectangle as "no clipping"
-    for (const DrawCommand& cmd : list.Commands()) {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t at = from; at < commands.size(); ++at) {
+        const DrawCommand& cmd = commands[at];
         if (cmd.kind != DrawCommand::Kind::Quad) {
             Flush(batchTexture);
             PixelRect clip = Cut(cmd.clipActive ? box.ToPixelRect(cmd.clip) : limit, limit);
@@ -278,7 +310,9 @@ void SdlVideo::DrawWithin(const DrawList& list, const Letterbox& box, const Pixe
             if (colour.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
             continue;
         }
-        if (m_copies && texture && CopyAtSize(cmd, texture, box, clipRect, batchTexture)) continue;
+        if (m_copies && texture &&
+            (CopyAtSize(cmd, texture, box, clipRect, batchTexture) || TurnedAtOwnSize(cmd, texture, box, clipRect, batchTexture)))
+            continue;
         if (texture != batchTexture) {
             Flush(batchTexture);
             batchTexture = texture;
@@ -339,9 +373,7 @@ bool SdlVideo::CopyAtSize(const DrawCommand& cmd, SDL_Texture* texture, const Le
     Rect uv{v[1].uv.x, v[1].uv.y, v[3].uv.x - v[1].uv.x, v[3].uv.y - v[1].uv.y};
     const Color& c = v[0].color;
     const Rgba8 tint{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-    // Soft pictures are blended straight into the window, after what is queued for it.
-    SDL_Surface* screen = SDL_GetRenderTarget(m_renderer) ? nullptr : SDL_GetWindowSurface(m_window);
-    if (screen && (screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen))) screen = nullptr;
+    SDL_Surface* screen = BlendTarget();
     SDL_Rect part;
     const bool shows = SDL_IntersectRect(&to, &clip, &part);
 
@@ -373,6 +405,52 @@ bool SdlVideo::CopyAtSize(const DrawCommand& cmd, SDL_Texture* texture, const Le
     SDL_RenderFlush(m_renderer);
     BlendScaledOver(static_cast<std::uint32_t*>(screen->pixels), screen->pitch / 4, {part.x, part.y, part.w, part.h},
                     {a.x, a.y, b.x - a.x, b.y - a.y}, own->pixels.data(), ownW, ownH, tint);
+    return true;
+}
+
+SDL_Surface* SdlVideo::BlendTarget() const {
+    SDL_Surface* screen = SDL_GetRenderTarget(m_renderer) ? nullptr : SDL_GetWindowSurface(m_window);
+    if (screen && (screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen))) screen = nullptr;
+    return screen;
+}
+
+bool SdlVideo::TurnedAtOwnSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
+                               SDL_Texture*& batch) {
+    const DrawVertex* v = cmd.vertices;
+    // The corners keep their places in the picture, one colour at every corner.
+    bool laidOut = v[0].uv.x == v[1].uv.x && v[2].uv.x == v[3].uv.x && v[1].uv.y == v[2].uv.y && v[0].uv.y == v[3].uv.y &&
+                   v[1].uv.x < v[3].uv.x && v[1].uv.y < v[3].uv.y;
+    if (!laidOut) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!(v[i].color == v[0].color)) return false;
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = box.ToPixels(v[i].position);
+    // A parallelogram: both diagonals share their middle.
+    if (std::abs(p[0].x + p[2].x - p[1].x - p[3].x) > 0.01f || std::abs(p[0].y + p[2].y - p[1].y - p[3].y) > 0.01f)
+        return false;
+    SDL_Surface* screen = BlendTarget();
+    if (!screen) return false;
+    Rect uv{v[1].uv.x, v[1].uv.y, v[3].uv.x - v[1].uv.x, v[3].uv.y - v[1].uv.y};
+    const int ownW = static_cast<int>(std::lround(uv.w * cmd.texture->Width()));
+    const int ownH = static_cast<int>(std::lround(uv.h * cmd.texture->Height()));
+    if (ownW <= 0 || ownH <= 0) return false;
+    // Soft pictures only: an opaque one's copy is a texture without pixels to sample.
+    const ScaledCopies::Copy* own = m_copies->Get(cmd.texture, texture, uv, ownW, ownH);
+    if (!own || own->pixels.empty()) return false;
+    Flush(batch);  // what came before goes out first
+    SDL_RenderSetClipRect(m_renderer, &clip);  // making a copy may have changed it
+    float x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
+    for (const Vec2& c : p) x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    SDL_Rect bounds{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    bounds.w = static_cast<int>(std::ceil(x1)) - bounds.x;
+    bounds.h = static_cast<int>(std::ceil(y1)) - bounds.y;
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&bounds, &clip, &part)) return true;
+    SDL_RenderFlush(m_renderer);
+    const Color& c = v[0].color;
+    BlendTurnedOver(static_cast<std::uint32_t*>(screen->pixels), screen->pitch / 4, {part.x, part.y, part.w, part.h}, p[1],
+                    {p[2].x - p[1].x, p[2].y - p[1].y}, {p[0].x - p[1].x, p[0].y - p[1].y}, own->pixels.data(), ownW, ownH,
+                    {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)});
     return true;
 }
 

@@ -71,7 +71,8 @@ public:
 private:
     /// The whole frame, or only the given pixel rectangles of it (each cleared, then drawn).
     void Draw(const DrawList& list, Vec2 referenceSize, int width, int height, const std::vector<PixelRect>* only);
-    void DrawWithin(const DrawList& list, const Letterbox& box, const PixelRect& limit);
+    /// Draws the list from command `from` on, clipped to `limit`.
+    void DrawWithin(const DrawList& list, const Letterbox& box, const PixelRect& limit, std::size_t from = 0);
     void Flush(SDL_Texture* texture);
     /// For an upright quad of one colour (no picture, or a plain one), the rectangle to fill.
     bool SolidFill(const DrawCommand& cmd, const Letterbox& box, SDL_FRect& rect, SDL_Color& colour) const;
@@ -79,6 +80,12 @@ private:
     /// the batch first).
     bool CopyAtSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
                     SDL_Texture*& batch);
+    /// Blends a turned soft picture straight into the window from its copy at its own size
+    /// (sending the batch first); false when it cannot (an opaque picture, no window surface).
+    bool TurnedAtOwnSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
+                         SDL_Texture*& batch);
+    /// The window's surface when pictures can be blended straight into it; null otherwise.
+    SDL_Surface* BlendTarget() const;
     void DrawOverlay();
     /// The renderer's copy of the texture, created or updated as needed; null when it cannot draw.
 

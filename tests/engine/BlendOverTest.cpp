@@ -87,3 +87,52 @@ TEST(BlendOver, ScalingAtItsOwnSizeIsTheStraightBlendAndStretchingFilters) {
     EXPECT_EQ(Channel(moved[2], 16), 255);
     EXPECT_EQ(Channel(moved[3], 16), 9);
 }
+
+TEST(BlendOver, AWholeRowBlendsAsEachPixelOnItsOwn) {
+    // Rows are blended several pixels at a time where the machine can: the same to the bit as
+    // one pixel at a time, whatever the row's length, also over clear stretches.
+    std::vector<std::uint32_t> src, dst;
+    for (int i = 0; i < 23; ++i) {
+        int a = i % 5 == 0 ? 0 : (i * 53) % 256;
+        src.push_back(Argb(a, (i * 37) % 256, (i * 91) % 256, (i * 13) % 256));
+        dst.push_back(Argb(i * 7 % 256, (i * 29) % 256, (i * 71) % 256, (i * 101) % 256));
+    }
+    Premultiply(src);
+    for (int alpha : {255, 200, 1}) {
+        for (int width : {1, 3, 4, 5, 8, 23}) {
+            std::vector<std::uint32_t> row = dst, single = dst;
+            const Rgba8 tint{255, 255, 255, static_cast<std::uint8_t>(alpha)};
+            BlendOver(row.data(), width, src.data(), width, width, 1, tint);
+            for (int x = 0; x < width; ++x) BlendOver(&single[x], 1, &src[x], 1, 1, 1, tint);
+            for (int x = 0; x < 23; ++x)
+                EXPECT_EQ(row[x], single[x]) << "alpha " << alpha << ", width " << width << ", pixel " << x;
+        }
+    }
+}
+
+TEST(BlendOver, ATurnedPictureLandsWhereItsCornersAre) {
+    // A 2 x 1 picture: opaque black, then opaque white.
+    std::vector<std::uint32_t> ramp{Argb(255, 0, 0, 0), Argb(255, 255, 255, 255)};
+    const std::uint32_t grey = Argb(0, 9, 9, 9);
+
+    // Not turned: the same as drawing it upright at its own size, and nothing outside it.
+    std::vector<std::uint32_t> upright(6, grey), turned(6, grey);
+    BlendScaledOver(upright.data(), 3, {1, 0, 2, 1}, {1, 0, 2, 1}, ramp.data(), 2, 1, {255, 255, 255, 255});
+    BlendTurnedOver(turned.data(), 3, {0, 0, 3, 2}, {1, 0}, {2, 0}, {0, 1}, ramp.data(), 2, 1, {255, 255, 255, 255});
+    EXPECT_EQ(turned, upright);
+
+    // A quarter turn clockwise: the top edge runs down the screen, the left edge leftwards, so
+    // the picture stands in the column left of x = 2, black on top.
+    std::vector<std::uint32_t> quarter(6, grey);
+    BlendTurnedOver(quarter.data(), 3, {0, 0, 3, 2}, {2, 0}, {0, 2}, {-1, 0}, ramp.data(), 2, 1, {255, 255, 255, 255});
+    const std::uint32_t want[] = {grey, Argb(0, 0, 0, 0), grey, grey, Argb(0, 255, 255, 255), grey};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(quarter[i], want[i]) << "pixel " << i;
+
+    // Only the given area is touched; a picture folded flat draws nothing.
+    std::vector<std::uint32_t> part(6, grey), flat(6, grey);
+    BlendTurnedOver(part.data(), 3, {0, 1, 3, 1}, {2, 0}, {0, 2}, {-1, 0}, ramp.data(), 2, 1, {255, 255, 255, 255});
+    EXPECT_EQ(part[1], grey);
+    EXPECT_EQ(part[4], Argb(0, 255, 255, 255));
+    BlendTurnedOver(flat.data(), 3, {0, 0, 3, 2}, {0, 0}, {2, 0}, {4, 0}, ramp.data(), 2, 1, {255, 255, 255, 255});
+    EXPECT_EQ(flat, std::vector<std::uint32_t>(6, grey));
+}

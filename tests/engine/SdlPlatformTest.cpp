@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -372,31 +373,48 @@ TEST(SdlWindowed, RedrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
     std::vector<Rgba8> glow;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) glow.push_back({255, 240, 200, static_cast<Uint8>((x + y) * 255 / 1120)});
+    // Over the glow, an opaque card with cut corners (what changes under it shows only around
+    // it), and a soft medal turning over the card's edge.
+    std::vector<Rgba8> card;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            card.push_back({static_cast<Uint8>(x * 255 / 300), 90, static_cast<Uint8>(y), 
+                            static_cast<Uint8>(std::min(x, 299 - x) + std::min(y, 199 - y) < 6 ? 0 : 255)});
+    std::vector<Rgba8> medal;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) medal.push_back({static_cast<Uint8>(150 + x / 2), 120, static_cast<Uint8>(100 + y), 180});
     struct Pictures {  // one set per renderer: a texture lives with one renderer at a time
-        std::shared_ptr<Texture> back, glow, label;
+        std::shared_ptr<Texture> back, glow, label, card, medal;
     };
     auto pictures = [&] {
         Pictures p{std::make_shared<Texture>(1920, 1080, back), std::make_shared<Texture>(640, 480, glow),
-                   SolidTexture(300, 100, {200, 200, 200, 200}, false)};  // too big to count as plain
+                   SolidTexture(300, 100, {200, 200, 200, 200}, false),  // too big to count as plain
+                   std::make_shared<Texture>(300, 200, card), std::make_shared<Texture>(100, 100, medal)};
         p.label->SetPixel(0, 0, {0, 0, 0, 0});
         return p;
     };
     Pictures forWindow = pictures(), forHeadless = pictures();
-    auto frame = [](const Pictures& p, float glowAlpha, float boxX) {
+    auto frame = [](const Pictures& p, float glowAlpha, float boxX, float turn) {
         DrawList list;
         AddRect(list, {-960, -540, 1920, 1080}, Color::White(), p.back);
         AddRect(list, {-300, -200, 640, 480}, {1, 1, 1, glowAlpha}, p.glow);
+        AddRect(list, {-150, -100, 300, 200}, Color::White(), p.card);
         AddRect(list, {200, 300, 300, 100}, {0.9f, 0.6f, 0.3f, 0.8f}, p.label);
         AddRect(list, {boxX, -400, 60, 60}, {0, 0, 0.5f});
+        // Turned about (0, 100), the card's top edge; corners bottom-left, top-left, top-right, bottom-right.
+        const float c = std::cos(turn) * 50, s = std::sin(turn) * 50;
+        const Vec2 corners[4] = {{-c + s, 100 - s - c}, {-c - s, 100 - s + c}, {c - s, 100 + s + c}, {c + s, 100 + s - c}};
+        list.AddQuad(p.medal, corners, Color::White());
         return list;
     };
     struct Step {
-        float glowAlpha, boxX;
-    } steps[] = {{0.5f, -800}, {0.5f, -800}, {0.7f, -800}, {0.3f, -700}, {0.6f, -600}, {0.6f, -600}, {0.2f, -500}};
+        float glowAlpha, boxX, turn;
+    } steps[] = {{0.5f, -800, 0},    {0.5f, -800, 0},    {0.7f, -800, 0.3f}, {0.3f, -700, 0.6f},
+                 {0.6f, -600, 0.9f}, {0.6f, -600, 0.9f}, {0.2f, -500, 1.2f}, {0.4f, -500, 2.0f}};
     std::vector<DrawList> frames, headlessFrames;
     for (const Step& s : steps) {
-        frames.push_back(frame(forWindow, s.glowAlpha, s.boxX));
-        headlessFrames.push_back(frame(forHeadless, s.glowAlpha, s.boxX));
+        frames.push_back(frame(forWindow, s.glowAlpha, s.boxX, s.turn));
+        headlessFrames.push_back(frame(forHeadless, s.glowAlpha, s.boxX, s.turn));
     }
     int partial = 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -416,9 +434,22 @@ TEST(SdlWindowed, RedrawingOnlyWhatChangedShowsWhatAWholeFrameShows) {
         ASSERT_TRUE(headless.Images().LoadPng(tmp / "h.png", want, error)) << error;
         std::vector<Rgba8> got = WindowPixels(window.Video());
         ASSERT_EQ(got.size(), static_cast<std::size_t>(want.width) * want.height);
+        // Along the turned medal's edges the two renderers pick their pixels by different rules.
+        const DrawCommand& medalQuad = frames[i].Commands().back();
+        auto onMedalEdge = [&](int x, int y) {
+            const Vec2 p{static_cast<float>(x) + 0.5f - 960, 540 - (static_cast<float>(y) + 0.5f)};
+            for (int k = 0; k < 4; ++k) {
+                Vec2 a = medalQuad.vertices[k].position, b = medalQuad.vertices[(k + 1) % 4].position;
+                Vec2 ab{b.x - a.x, b.y - a.y}, ap{p.x - a.x, p.y - a.y};
+                float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+                if (std::hypot(ap.x - t * ab.x, ap.y - t * ab.y) < 1.5f) return true;
+            }
+            return false;
+        };
         int worst = 0, wrong = 0;
         for (int y = 0; y < want.height; ++y)
             for (int x = 0; x < want.width; ++x) {
+                if (onMedalEdge(x, y)) continue;
                 Rgba8 w = At(want, x, y), g = got[static_cast<std::size_t>(y) * want.width + x];
                 int d = std::max({std::abs(w.r - g.r), std::abs(w.g - g.g), std::abs(w.b - g.b)});
                 worst = std::max(worst, d);

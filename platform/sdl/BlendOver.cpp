@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -169,8 +170,23 @@ void BlendTurnedOver(std::uint32_t* screen, int pitch, const PixelRect& area, Ve
         std::uint32_t* d = screen + static_cast<long>(area.y + y) * pitch + area.x;
         const float py = static_cast<float>(area.y + y) + 0.5f - origin.y;
         const float px0 = static_cast<float>(area.x) + 0.5f - origin.x;
-        float s = px0 * sx + py * sy, t = px0 * tx + py * ty;
-        for (int x = 0; x < area.w; ++x, s += sx, t += tx) {
+        const float s0 = px0 * sx + py * sy, t0 = px0 * tx + py * ty;
+        // The stretch of the row where both s and t lie in 0..1; the test below settles its ends.
+        float lo = 0, hi = static_cast<float>(area.w);
+        for (auto [start, step] : {std::pair{s0, sx}, std::pair{t0, tx}}) {
+            if (step == 0.0f) {
+                if (start < 0.0f || start >= 1.0f) hi = lo;
+                continue;
+            }
+            float a = -start / step, b = (1.0f - start) / step;
+            if (a > b) std::swap(a, b);
+            lo = std::max(lo, a), hi = std::min(hi, b);
+        }
+        if (hi <= lo) continue;
+        const int first = std::max(0, static_cast<int>(std::floor(lo)) - 1);
+        const int last = std::min(area.w, static_cast<int>(std::ceil(hi)) + 1);
+        float s = s0 + static_cast<float>(first) * sx, t = t0 + static_cast<float>(first) * tx;
+        for (int x = first; x < last; ++x, s += sx, t += tx) {
             if (s < 0.0f || s >= 1.0f || t < 0.0f || t >= 1.0f) continue;  // pixel centres inside only
             const float u = std::clamp(s * w - 0.5f, 0.0f, w - 1.0f), v = std::clamp(t * h - 0.5f, 0.0f, h - 1.0f);
             const int u0 = static_cast<int>(u), v0 = static_cast<int>(v);

@@ -311,7 +311,7 @@ void SdlVideo::DrawWithin(const DrawList& list, const Letterbox& box, const Pixe
             continue;
         }
         if (m_copies && texture &&
-            (CopyAtSize(cmd, texture, box, clipRect, batchTexture) || TurnedAtOwnSize(cmd, texture, box, clipRect, batchTexture)))
+            (CopyAtSize(cmd, texture, box, clipRect, batchTexture) || TurnedAtDrawnSize(cmd, texture, box, clipRect, batchTexture)))
             continue;
         if (texture != batchTexture) {
             Flush(batchTexture);
@@ -414,7 +414,7 @@ SDL_Surface* SdlVideo::BlendTarget() const {
     return screen;
 }
 
-bool SdlVideo::TurnedAtOwnSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
+bool SdlVideo::TurnedAtDrawnSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
                                SDL_Texture*& batch) {
     const DrawVertex* v = cmd.vertices;
     // The corners keep their places in the picture, one colour at every corner.
@@ -431,8 +431,10 @@ bool SdlVideo::TurnedAtOwnSize(const DrawCommand& cmd, SDL_Texture* texture, con
     SDL_Surface* screen = BlendTarget();
     if (!screen) return false;
     Rect uv{v[1].uv.x, v[1].uv.y, v[3].uv.x - v[1].uv.x, v[3].uv.y - v[1].uv.y};
-    const int ownW = static_cast<int>(std::lround(uv.w * cmd.texture->Width()));
-    const int ownH = static_cast<int>(std::lround(uv.h * cmd.texture->Height()));
+    // Sampled from a copy at the size it is drawn (its sides' lengths): small and already
+    // filtered down, where the picture itself may be far bigger.
+    const int ownW = static_cast<int>(std::lround(std::hypot(p[2].x - p[1].x, p[2].y - p[1].y)));
+    const int ownH = static_cast<int>(std::lround(std::hypot(p[0].x - p[1].x, p[0].y - p[1].y)));
     if (ownW <= 0 || ownH <= 0) return false;
     // Soft pictures only: an opaque one's copy is a texture without pixels to sample.
     const ScaledCopies::Copy* own = m_copies->Get(cmd.texture, texture, uv, ownW, ownH);

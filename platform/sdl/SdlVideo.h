@@ -80,9 +80,9 @@ private:
     /// the batch first).
     bool CopyAtSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
                     SDL_Texture*& batch);
-    /// Blends a turned soft picture straight into the window from its copy at its own size
+    /// Blends a turned soft picture straight into the window from its copy at its drawn size
     /// (sending the batch first); false when it cannot (an opaque picture, no window surface).
-    bool TurnedAtOwnSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
+    bool TurnedAtDrawnSize(const DrawCommand& cmd, SDL_Texture* texture, const Letterbox& box, const SDL_Rect& clip,
                          SDL_Texture*& batch);
     /// The window's surface when pictures can be blended straight into it; null otherwise.
     SDL_Surface* BlendTarget() const;

@@ -20,6 +20,9 @@ int FindOpaqueInset(const std::vector<Rgba8>& pixels, int w, int h) {
     int inset = 0;
     for (int row = 0; row < h; ++row) {
         const Rgba8* line = pixels.data() + static_cast<std::size_t>(row) * w;
+        std::uint8_t all = 255;  // a quick look first: most rows of most pictures are opaque or not worth more
+        for (int x = 0; x < w; ++x) all &= line[x].a;
+        if (all == 255) continue;
         for (int x = 0; x < w; ++x)
             if (line[x].a != 255 && (inset = std::max(inset, MarginFor(x, row, w, h))) > widest) return -1;
     }

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <thread>
 
+#include "bench/DecodeFloor.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/PrefabReader.h"
 #include "engine/core/Log.h"
@@ -80,34 +81,6 @@ struct Launch {
     }
 };
 
-/// The sprites' textures among those the last frame drew.
-std::vector<tr::SpritePtr> DrawnSprites(tr::Engine& engine) {
-    std::set<const tr::Texture*> drawn;
-    for (const tr::DrawCommand& cmd : engine.LastDrawList().Commands())
-        if (cmd.texture) drawn.insert(cmd.texture.get());
-    std::vector<tr::SpritePtr> out;
-    for (const tr::SpritePtr& s : engine.Assets().LoadedSprites())
-        if (drawn.count(s->texture.get())) out.push_back(s);
-    return out;
-}
-
-/// Reading and decoding the pictures, one after the other on this thread.
-double SerialDecodeMs(tr::Engine& engine, const std::vector<tr::SpritePtr>& sprites) {
-    std::vector<std::pair<std::string, tr::SpritePtr>> files;
-    for (const tr::SpritePtr& s : sprites)
-        if (auto f = engine.Assets().FileFor(s->path, ".png")) files.emplace_back(*f, s);
-    tr::SdlImageCodec codec;
-    std::vector<tr::Rgba8> pixels;
-    std::string error;
-    auto start = Clock::now();
-    for (auto& [file, sprite] : files) {
-        pixels = {};
-        codec.LoadPngPixels(file, sprite->Width(), sprite->Height(), pixels, error);
-        benchmark::DoNotOptimize(pixels.data());
-    }
-    return Ms(start);
-}
-
 std::string WalkthroughFile(int level) {
     std::ostringstream name;
     name << TR_SOURCE_DIR << "/tests/replays/level" << (level < 10 ? "0" : "") << level << "_walkthrough.replay";
@@ -136,7 +109,7 @@ void BM_WalkthroughMemory(benchmark::State& state) {
             std::set<std::weak_ptr<const tr::Texture>, std::owner_less<>> seen;
             auto step = [&] {
                 engine.Step(kStep, true);
-                for (const tr::SpritePtr& s : DrawnSprites(engine))
+                for (const tr::SpritePtr& s : bench::DrawnSprites(engine))
                     if (seen.insert(s->texture).second) pictureBytes += 4.0 * s->Width() * s->Height();
             };
             tr::ReplayPlayer player(*script, engine, pointer);
@@ -187,8 +160,8 @@ void BM_NextLevelEntry(benchmark::State& state) {
         game::GameManager::Instance->GoNext();  // what leaving the room does
         engine.Step(kStep, true);
         entry += Ms(start);
-        std::vector<tr::SpritePtr> drawn = DrawnSprites(engine);
-        floor += SerialDecodeMs(engine, drawn);
+        std::vector<tr::SpritePtr> drawn = bench::DrawnSprites(engine);
+        floor += bench::SerialDecodeMs(engine, drawn);
         pictures = static_cast<int>(drawn.size());
         decoded = 0;
         for (const tr::SpritePtr& s : drawn) decoded += ready.count(s->texture.get()) ? 0 : 1;

@@ -6,15 +6,14 @@
 
 #include <chrono>
 #include <filesystem>
-#include <set>
 
+#include "bench/DecodeFloor.h"
 #include "engine/core/Log.h"
 #include "engine/runner/Engine.h"
 #include "engine/runner/Options.h"
 #include "game/GameRegistry.h"
 #include "game/GameStart.h"
 #include "game/shell/GameManager.h"
-#include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
@@ -23,28 +22,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
-
-// Serial decode of the pictures the last frame drew, as the floor of that frame.
-double DecodeFloorMs(tr::Engine& engine, int& pictures) {
-    std::set<const tr::Texture*> drawn;
-    for (const tr::DrawCommand& cmd : engine.LastDrawList().Commands())
-        if (cmd.texture) drawn.insert(cmd.texture.get());
-    std::vector<std::pair<std::string, tr::SpritePtr>> files;
-    for (const tr::SpritePtr& s : engine.Assets().LoadedSprites())
-        if (drawn.count(s->texture.get()))
-            if (auto f = engine.Assets().FileFor(s->path, ".png")) files.emplace_back(*f, s);
-    tr::SdlImageCodec codec;
-    std::vector<tr::Rgba8> pixels;
-    std::string error;
-    auto start = Clock::now();
-    for (auto& [file, sprite] : files) {
-        pixels = {};
-        codec.LoadPngPixels(file, sprite->Width(), sprite->Height(), pixels, error);
-        benchmark::DoNotOptimize(pixels.data());
-    }
-    pictures = static_cast<int>(files.size());
-    return Ms(start);
-}
 
 void BM_StartupAgainstDecodeFloor(benchmark::State& state) {
     tr::Log::SetEchoToStderr(false);
@@ -62,13 +39,13 @@ void BM_StartupAgainstDecodeFloor(benchmark::State& state) {
         game::StartGame(engine, tr::Options{});
         engine.Step(1 / 60.0f, true);
         launch += Ms(start);
-        launchFloor += DecodeFloorMs(engine, launchPictures);
+        launchFloor += bench::SerialDecodeMs(engine, bench::DrawnSprites(engine), &launchPictures);
 
         start = Clock::now();
         game::GameManager::Instance->StartMission(game::MissionName::Mission1);  // what the card's tap does
         engine.Step(1 / 60.0f, true);
         entry += Ms(start);
-        entryFloor += DecodeFloorMs(engine, entryPictures);
+        entryFloor += bench::SerialDecodeMs(engine, bench::DrawnSprites(engine), &entryPictures);
         ++runs;
     }
     fs::remove_all(data);

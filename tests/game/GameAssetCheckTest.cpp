@@ -17,6 +17,21 @@
 
 namespace {
 
+// The error lines one of the game's checks logs over these files (only those holding `part`,
+// when it is given).
+std::vector<std::string> CheckErrors(testing_support::TempAssets& files, void (*check)(tr::Engine&),
+                                     const std::string& part = "") {
+    tr::NullPlatform platform{&files.Codec()};
+    tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
+    game::RegisterGameClasses(engine.Registry());
+    tr::LogCapture log;
+    check(engine);
+    std::vector<std::string> lines;
+    for (const auto& l : log.Lines())
+        if (l.kind == tr::LogKind::Error && l.message.find(part) != std::string::npos) lines.push_back(l.message);
+    return lines;
+}
+
 TEST(TouchTargetCheck, NamesEveryTargetSmallerThanAThumb) {
     testing_support::TempAssets files;
     files.Write("Prefabs/Missions/Room.json", R"({"name": "Room", "layout": {"stretch": true},
@@ -28,15 +43,7 @@ TEST(TouchTargetCheck, NamesEveryTargetSmallerThanAThumb) {
       {"name": "Shrunk", "layout": {"size": [200, 200], "scale": [0.5, 0.5]}, "components": [{"type": "Image"}, {"type": "KeypadKey"}]},
       {"name": "Picture", "layout": {"size": [20, 20]}, "components": [{"type": "Image"}]},
       {"name": "Screen", "layout": {"stretch": true}, "components": [{"type": "Image"}, {"type": "Button"}]}]})");
-    tr::NullPlatform platform{&files.Codec()};
-    tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
-    game::RegisterGameClasses(engine.Registry());
-    tr::LogCapture log;
-    game::CheckTouchTargets(engine);
-    std::vector<std::string> lines;
-    for (const auto& l : log.Lines())
-        if (l.kind == tr::LogKind::Error) lines.push_back(l.message);
-    EXPECT_EQ(lines, (std::vector<std::string>{
+    EXPECT_EQ(CheckErrors(files, game::CheckTouchTargets), (std::vector<std::string>{
                          "Prefabs/Missions/Room: touch target 'Room/Small' is 100 x 160, smaller than 120 x 120",
                          "Prefabs/Missions/Room: touch target 'Room/Shelf/Pickup' is 110 x 300, smaller than 120 x 120",
                          "Prefabs/Missions/Room: touch target 'Room/Shrunk' is 100 x 100, smaller than 120 x 120"}));
@@ -56,15 +63,7 @@ TEST(TextIdCheck, NamesMissingIdsAndMissingLanguages) {
     files.Write("Texts/LanguageText.json", table);
     files.Write("Prefabs/Missions/Mission9.json", R"({"name": "Mission9", "components": [{"type": "MissionBase", "m_ChatDatas": [
       {"m_NPCNamesId": ["M9_NAME"], "m_NPCChatData": [{"m_NPCIndex": 0, "m_NPCTextId": "M9_LINE"}, {"m_NPCIndex": 0, "m_NPCTextId": "M9_GONE"}]}]}]})");
-    tr::NullPlatform platform{&files.Codec()};
-    tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
-    game::RegisterGameClasses(engine.Registry());
-    tr::LogCapture log;
-    game::CheckTextIds(engine);
-    std::vector<std::string> lines;
-    for (const auto& l : log.Lines())
-        if (l.kind == tr::LogKind::Error) lines.push_back(l.message);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Prefabs/Missions/Mission9: text id 'M9_LINE' has no German text",
+    EXPECT_EQ(CheckErrors(files, game::CheckTextIds), (std::vector<std::string>{"Prefabs/Missions/Mission9: text id 'M9_LINE' has no German text",
                                                "Prefabs/Missions/Mission9: text id 'M9_LINE' has no Korean text",
                                                "Prefabs/Missions/Mission9: text id 'M9_GONE' is not in Texts/LanguageText"}));
 }
@@ -77,15 +76,7 @@ TEST(TextIdCheck, ASpeakerSpeltOtherwiseInALaterLevelIsOneFaultPerLanguage) {
       {"ID": "M2_NAME_COOK", "Texts": ["z", "Cook", "Koch", "r", "f", "j", "k"]},
       {"ID": "M3_NAME_PIP", "Texts": ["z", "Pipp", "Pip", "r", "f", "j", "kk"]},
       {"ID": "M3_OPEN_01", "Texts": ["z", "Pip", "Pipp", "r", "f", "j", "k"]}]})");
-    tr::NullPlatform platform{&files.Codec()};
-    tr::Engine engine(platform.Services(), tr::EngineConfig{files.Root(), ""});
-    game::RegisterGameClasses(engine.Registry());
-    tr::LogCapture log;
-    game::CheckTextIds(engine);
-    std::vector<std::string> lines;
-    for (const auto& l : log.Lines())
-        if (l.kind == tr::LogKind::Error && l.message.find("spelt alike") != std::string::npos) lines.push_back(l.message);
-    EXPECT_EQ(lines, (std::vector<std::string>{
+    EXPECT_EQ(CheckErrors(files, game::CheckTextIds, "spelt alike"), (std::vector<std::string>{
                          "Texts/LanguageText: M3_NAME_PIP is 'Pipp' in English, but M1_NAME_PIP is 'Pip': a speaker is spelt alike in every level",
                          "Texts/LanguageText: M3_NAME_PIP is 'kk' in Korean, but M1_NAME_PIP is 'k': a speaker is spelt alike in every level"}));
 }
